@@ -1,0 +1,27 @@
+# kge_add_layer(<target> <folder> [include dirs...])
+# One static library per layer, made of every .cpp below <folder>.
+# A layer that has no sources yet becomes an interface library.
+function(kge_add_layer target folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${ARGN})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${ARGN})
+    set(scope INTERFACE)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KGE_LAYER_TARGETS ${target})
+  set(KGE_LAYER_SCOPE ${scope} PARENT_SCOPE)
+endfunction()
+
+# Adds every sub folder of the current folder that has a CMakeLists.txt.
+function(kge_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,27 @@
+#include "SaveGame.h"
+
+#include "Assert.h"
+#include "SaveGameEntry.h"
+
+SaveGame::~SaveGame() {
+  for (auto& named : entryMap_) delete named.second;
+}
+
+void SaveGame::addEntry(const std::string& name, SaveGameEntry* entry) {
+  auto found = entryMap_.find(name);
+  if (found != entryMap_.end()) {
+    KGE_ASSERT(false);
+    if (found->second == entry) return;
+    delete found->second;
+    found->second = entry;
+    return;
+  }
+  entryMap_[name] = entry;
+}
+
+SaveGameEntry* SaveGame::getEntry(const std::string& name) const {
+  auto sgIter = entryMap_.find(name);
+  KGE_ASSERT(sgIter != entryMap_.end());
+  if (sgIter == entryMap_.end()) return nullptr;
+  return sgIter->second;
+}

@@ -1,0 +1,24 @@
+#ifndef KGE_RECT_H
+#define KGE_RECT_H
+
+#include <cstdint>
+
+// Widgets keep their bounds and their layer (z) in one Rect.
+struct Rect {
+  int32_t x = 0;
+  int32_t y = 0;
+  int32_t z = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+
+  Rect() = default;
+  Rect(int32_t x_, int32_t y_, int32_t width_, int32_t height_)
+      : x(x_), y(y_), z(0), width(width_), height(height_) {}
+
+  // The right and bottom edges are outside.
+  bool contains(int32_t px, int32_t py) const {
+    return x <= px && px < x + width && y <= py && py < y + height;
+  }
+};
+
+#endif
