@@ -5,6 +5,7 @@ Writes RGBA PNG files with the standard library only (zlib + struct), so the
 pictures can be rebuilt anywhere:
 
     python3 tools/widgetgen/widgetgen.py [content folder]   (default: Content)
+    python3 tools/widgetgen/widgetgen.py --tests tests/data/controls   (test fixtures)
 
 Pictures (under <content>/Images/Widgets/ and, twice the size, Images_HIGH/Widgets/):
   button_normal.png / button_over.png   rounded button, fully transparent corners
@@ -119,7 +120,17 @@ def draw_all(folder, k):
     rounded_panel(440 * k, 260 * k, 24 * k, (120, 90, 60), (70, 50, 30), (230, 200, 120), 5 * k).write_png(out("dialog_frame.png"))
 
 
+def draw_test_pictures(folder):
+    """Fixtures of the control tests: a 100 x 40 button whose 10-pixel corners are fully
+    transparent, and an opaque 20 x 20 box."""
+    rounded_panel(100, 40, 10, (200, 60, 60), (120, 30, 30), (20, 20, 20), 1).write_png(os.path.join(folder, "button.png"))
+    rounded_panel(20, 20, 1, (60, 200, 60), (30, 120, 30), (20, 20, 20), 1).write_png(os.path.join(folder, "box.png"))
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--tests":
+        draw_test_pictures(sys.argv[2])
+        return
     content = sys.argv[1] if len(sys.argv) > 1 else "Content"
     draw_all(os.path.join(content, "Images", "Widgets"), 1)
     draw_all(os.path.join(content, "Images_HIGH", "Widgets"), 2)

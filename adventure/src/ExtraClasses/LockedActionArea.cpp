@@ -1,0 +1,110 @@
+#include "ExtraClasses/LockedActionArea.h"
+
+#include <tinyxml.h>
+
+#include "BaseClases/ActionAreaListener.h"
+#include "Buffer.h"
+#include "Inventory/InventoryItem.h"
+#include "Scripting/ActionStep.h"
+#include "Utilities/RecordLimits.h"
+
+namespace {
+
+void deleteSteps(const std::vector<ActionStep*>& steps) {
+  for (ActionStep* step : steps) {
+    delete step;
+  }
+}
+
+}  // namespace
+
+LockedActionArea::LockedActionArea(ActionAreaListener* listener) : ActionArea(listener) {}
+
+LockedActionArea::~LockedActionArea() {
+  for (auto& entry : stepsByItem_) {
+    deleteSteps(entry.second);
+  }
+}
+
+void LockedActionArea::storeList(int key, const std::vector<ActionStep*>& steps) {
+  auto found = stepsByItem_.find(key);
+  if (found != stepsByItem_.end()) {
+    deleteSteps(found->second);
+    found->second = steps;
+  } else {
+    stepsByItem_[key] = steps;
+  }
+}
+
+void LockedActionArea::save(Buffer& buffer) {
+  saveExtendedHead(buffer);
+  buffer.writeInt(requiredItemId_);
+  buffer.writeInt(static_cast<int32_t>(stepsByItem_.size()));
+  for (const auto& entry : stepsByItem_) {
+    buffer.writeInt(entry.first);
+    buffer.writeInt(static_cast<int32_t>(entry.second.size()));
+    for (const ActionStep* step : entry.second) {
+      step->save(buffer);
+    }
+  }
+}
+
+void LockedActionArea::load(Buffer& buffer) {
+  loadExtendedHead(buffer);
+  requiredItemId_ = buffer.readInt();
+  const int lists = RecordLimits::readCount(buffer);
+  for (int i = 0; i < lists && !buffer.hasUnderrun(); ++i) {
+    const int key = buffer.readInt();
+    const int count = RecordLimits::readCount(buffer);
+    std::vector<ActionStep*> steps;
+    for (int s = 0; s < count && !buffer.hasUnderrun(); ++s) {
+      ActionStep* step = new ActionStep("");
+      step->load(buffer);
+      steps.push_back(step);
+    }
+    storeList(key, steps);
+  }
+}
+
+void LockedActionArea::initFromXml(TiXmlElement* element) {
+  if (!element) {
+    return;
+  }
+  ActiveElement::initFromXml(element);
+  readExtendedAttributes(element);
+  element->QueryIntAttribute("itemId", &requiredItemId_);
+  for (const TiXmlElement* list = element->FirstChildElement("ActionStep"); list;
+       list = list->NextSiblingElement("ActionStep")) {
+    int key = -1;
+    list->QueryIntAttribute("itemId", &key);
+    std::vector<ActionStep*> steps;
+    for (const TiXmlElement* child = list->FirstChildElement(); child;
+         child = child->NextSiblingElement()) {
+      steps.push_back(ActionStep::fromXml(child));
+    }
+    storeList(key, steps);
+  }
+}
+
+void LockedActionArea::onMouseDown(ElementMouseEvent* event) {
+  const InventoryItem* held = heldItem(event);
+  if (held) {
+    const int heldId = held->id;
+    if (heldId == requiredItemId_) {
+      useHeldItem(event);
+    } else {
+      returnHeldItem(event);
+    }
+    matchedItemId_ = stepsByItem_.count(heldId) ? heldId : -1;
+  } else {
+    matchedItemId_ = -1;
+  }
+  if (areaListener_) {
+    areaListener_->extendedAreaClicked(id_, subType_, this);
+  }
+}
+
+std::vector<ActionStep*> LockedActionArea::getMatchedActionSteps() const {
+  auto found = stepsByItem_.find(matchedItemId_);
+  return found == stepsByItem_.end() ? std::vector<ActionStep*>() : found->second;
+}

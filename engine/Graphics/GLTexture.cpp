@@ -1,0 +1,153 @@
+#include "GLTexture.h"
+
+#include <GL/gl.h>
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+
+#include "FileUtils.h"
+#include "ImageFilter.h"
+#include "Log.h"
+#include "OGL_FromSurface.h"
+#include "ResourceManager.h"
+#include "SDLSurfaceImage.h"
+#include "StringUtils.h"
+
+int GLTexture::canvasSize(int size) {
+  int canvas = 1;
+  while (canvas < size && canvas < 0x8000) canvas <<= 1;
+  return canvas;
+}
+
+std::string GLTexture::companionPath(const std::string& path) {
+  std::string extension = FileUtils::getExtension(path);
+  if (extension.empty()) return std::string();
+  return FileUtils::removeExtension(path) + "_." + extension;
+}
+
+GLTexture::GLTexture(const char* path, ImageFilter* filter) : filter_(filter) {
+  path_ = path ? path : "";
+  loadFromFile(path, filter);
+}
+
+GLTexture::GLTexture(Image* image, ImageFilter* filter) : filter_(filter) {
+  SDLSurfaceImage* given = dynamic_cast<SDLSurfaceImage*>(image);
+  SDL_Surface* surface = given ? given->getSurface() : nullptr;
+  if (surface) {
+    sourceWidth_ = surface->w;
+    sourceHeight_ = surface->h;
+    SDL_SetAlpha(surface, 0, 0);
+  }
+  adoptSurface(surface, filter);
+  delete image;
+  upload();
+}
+
+GLTexture::~GLTexture() {
+  if (loaded_ && hasGLName_) glDeleteTextures(1, &glName_);
+  loaded_ = false;
+}
+
+GLTexture* GLTexture::getShared(const std::string& path, ResourceManager* resources) {
+  if (!resources) return nullptr;
+  if (GLTexture* known = dynamic_cast<GLTexture*>(resources->getTexture(path))) return known;
+  GLTexture* texture = new GLTexture(path.c_str(), nullptr);
+  resources->addTexture(path, texture);
+  return texture;
+}
+
+void GLTexture::loadFromFile(const char* path, ImageFilter* filter) {
+  SDL_Surface* loaded = path ? IMG_Load(path) : nullptr;
+  if (!loaded) {
+    // A missing picture draws nothing instead of bringing the game down.
+    Log().error() << "GLTexture: cannot load picture " << (path ? path : "(null)") << ": " << IMG_GetError();
+    sourceWidth_ = sourceHeight_ = 1;
+    delete image_;
+    image_ = new SDLSurfaceImage(1, 1);
+    upload();
+    return;
+  }
+  sourceWidth_ = loaded->w;
+  sourceHeight_ = loaded->h;
+  SDL_SetAlpha(loaded, 0, 0);
+  adoptSurface(loaded, nullptr);
+  SDL_FreeSurface(loaded);
+
+  std::string extension = StringUtils::toUpper(FileUtils::getExtension(path));
+  if (extension == "JPG" || extension == "JPEG") applyAlphaCompanion(path);
+  if (filter) filter->apply(image_);
+  upload();
+}
+
+void GLTexture::adoptSurface(SDL_Surface* surface, ImageFilter* filter) {
+  delete image_;
+  image_ = nullptr;
+  SDL_Surface* canvas = nullptr;
+  if (surface) canvas = OGL_ConvertToRGBA(surface, canvasSize(sourceWidth_), canvasSize(sourceHeight_));
+  if (!canvas) {
+    sourceWidth_ = sourceHeight_ = 1;
+    image_ = new SDLSurfaceImage(1, 1);
+  } else {
+    image_ = new SDLSurfaceImage(canvas);
+  }
+  if (filter) filter->apply(image_);
+}
+
+void GLTexture::applyAlphaCompanion(const std::string& path) {
+  std::string companion = companionPath(path);
+  SDL_Surface* loaded = companion.empty() ? nullptr : IMG_Load(companion.c_str());
+  if (!loaded) return;
+  SDL_Surface* converted = OGL_ConvertToRGBA(loaded, image_->getWidth(), image_->getHeight());
+  SDL_FreeSurface(loaded);
+  if (!converted) return;
+  SDLSurfaceImage alpha(converted);
+  if (alpha.getWidth() == image_->getWidth() && alpha.getHeight() == image_->getHeight()) {
+    for (int y = 0; y < image_->getHeight(); ++y) {
+      for (int x = 0; x < image_->getWidth(); ++x) {
+        Color mask = alpha.getPixel(x, y);
+        Color pixel = image_->getPixel(x, y);
+        pixel.a = static_cast<uint8_t>((mask.r + mask.g + mask.b) / 3);
+        image_->setPixel(x, y, pixel);
+      }
+    }
+  }
+}
+
+void GLTexture::upload() {
+  SDLSurfaceImage* canvas = dynamic_cast<SDLSurfaceImage*>(image_);
+  OGL_TextureInfo* info = OGL_FromSurface(canvas ? canvas->getSurface() : nullptr);
+  width_ = sourceWidth_;
+  height_ = sourceHeight_;
+  if (!info) {
+    Log().error() << "GLTexture: cannot upload " << path_ << ": " << SDL_GetError();
+    hasGLName_ = false;
+    textureWidth_ = canvas ? canvas->getWidth() : 0;
+    textureHeight_ = canvas ? canvas->getHeight() : 0;
+    loaded_ = true;
+    return;
+  }
+  glName_ = info->name;
+  hasGLName_ = true;
+  textureWidth_ = info->surfaceWidth;
+  textureHeight_ = info->surfaceHeight;
+  delete info;
+  loaded_ = true;
+}
+
+void GLTexture::loadDeferred() {
+  if (!deferred_) return;
+  loadFromFile(path_.c_str(), filter_);
+  clearDeferred();
+}
+
+void GLTexture::bind() { glBindTexture(GL_TEXTURE_2D, hasGLName_ ? glName_ : 0); }
+
+void GLTexture::reload() {
+  if (!loaded_) return;
+  upload();
+}
+
+void GLTexture::unload() {
+  if (!loaded_) return;
+  if (hasGLName_) glDeleteTextures(1, &glName_);
+  hasGLName_ = false;
+}

@@ -1,0 +1,3 @@
+#include "EmptyTransition.h"
+
+void EmptyTransition::onStart() { finish(); }

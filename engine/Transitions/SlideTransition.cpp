@@ -1,0 +1,43 @@
+#include "SlideTransition.h"
+
+#include "Actions/TinyAccelerator.h"
+#include "GameApp.h"
+#include "Graphics.h"
+#include "RandomGenerator.h"
+
+SlideTransition::SlideTransition(int direction, int durationMs)
+    : direction_(direction), duration_(durationMs) {
+  // Chosen once, so a restarted slide keeps its side.
+  if (direction_ == RANDOM) direction_ = RandomGenerator::getSingleton()->getRandom(4);
+}
+
+SlideTransition::~SlideTransition() { delete action_; }
+
+void SlideTransition::readWindowSize() {
+  windowWidth_ = g_app ? g_app->getWidth() : 0;
+  windowHeight_ = g_app ? g_app->getHeight() : 0;
+}
+
+void SlideTransition::startSlide(bool horizontal, float distance) {
+  delete action_;
+  float* target = horizontal ? &offsetX_ : &offsetY_;
+  action_ = new TinyAccelerator<float>(TinyDuration(duration_), target, distance, -1);
+  action_->start(this, -1);
+}
+
+void SlideTransition::update(int dt) {
+  if (action_) action_->update(dt);
+}
+
+void SlideTransition::actionFinished(int actionId) {
+  (void)actionId;
+  finish();
+}
+
+void SlideTransition::preRender(Graphics* graphics) {
+  graphics->setClipRect(static_cast<int>(offsetX_), static_cast<int>(offsetY_), windowWidth_, windowHeight_);
+  graphics->enableClipping(true);
+  graphics->translate(offsetX_, offsetY_);
+}
+
+void SlideTransition::postRender(Graphics* graphics) { graphics->enableClipping(false); }

@@ -1,0 +1,3 @@
+#include "ZoomInTransition.h"
+
+void ZoomInTransition::onStart() { startZoom(0.0f, 1.0f); }

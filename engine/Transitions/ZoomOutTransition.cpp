@@ -1,0 +1,3 @@
+#include "ZoomOutTransition.h"
+
+void ZoomOutTransition::onStart() { startZoom(1.0f, -1.0f); }

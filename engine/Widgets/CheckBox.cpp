@@ -1,0 +1,101 @@
+#include "Widgets/CheckBox.h"
+
+#include <tinyxml.h>
+
+#include "Actions/TinyParalelAction.h"
+#include "Actions/TinyRelIncrementator.h"
+#include "Graphics.h"
+#include "Texture.h"
+#include "Widgets/CheckBoxListener.h"
+#include "Widgets/ControlSupport.h"
+
+namespace kge {
+
+CheckBox::CheckBox(CheckBoxListener* listener, int id, Texture* normal, Texture* checked, bool isChecked)
+    : id_(id), checked_(isChecked), normalTexture_(normal), checkedTexture_(checked), listener_(listener) {
+  setSize(textureWidth(normal), textureHeight(normal));
+}
+
+CheckBox::~CheckBox() { delete entryFade_; }
+
+CheckBox* CheckBox::initFromXml(CheckBoxListener* listener, const TiXmlElement* element, ResourceManager* resources,
+                                const std::string& folder) {
+  if (!element) return nullptr;
+  const TiXmlElement* textureElement = element->FirstChildElement("Texture");
+  if (!textureElement) return nullptr;
+
+  int id = -1, layer = 0, x = 0, y = 0, entryFade = 500;
+  element->QueryIntAttribute("id", &id);
+  element->QueryIntAttribute("layer", &layer);
+  element->QueryIntAttribute("x", &x);
+  element->QueryIntAttribute("y", &y);
+  element->QueryIntAttribute("entryFadeDuration", &entryFade);
+
+  std::string normalName, checkedName;
+  textureElement->QueryStringAttribute("normal", &normalName);
+  textureElement->QueryStringAttribute("checked", &checkedName);
+  Texture* normal = resolveControlTexture(resources, folder + normalName);
+  Texture* checked = resolveControlTexture(resources, folder + checkedName);
+
+  CheckBox* box = new CheckBox(listener, id, normal, checked, false);
+  box->setPosition(x, y, false);
+  box->setOverlayLayer(layer);
+  box->setEntryFadeDuration(entryFade);
+  return box;
+}
+
+void CheckBox::onAttached() {
+  delete entryFade_;
+  TinyParalelAction* fade = new TinyParalelAction();
+  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
+                                                          normalColor_.a, linearEasing, 1.0f));
+  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &checkedColor_.a,
+                                                          normalColor_.a, linearEasing, 1.0f));
+  entryFade_ = fade;
+  entryFade_->start(this, 0);
+}
+
+void CheckBox::update(int dt, ScreenBase* owner) {
+  (void)owner;
+  if (entryFade_) entryFade_->update(dt);
+}
+
+void CheckBox::render(Graphics* graphics, ScreenBase* owner) {
+  if (queueForOverlay(this, overlayLayer_, owner)) return;
+  draw(graphics);
+}
+
+void CheckBox::renderOverlay(Graphics* graphics, ScreenBase* owner) {
+  (void)owner;
+  DepthScope depth(graphics, overlayLayer_);
+  draw(graphics);
+}
+
+void CheckBox::draw(Graphics* graphics) const {
+  if (!normalTexture_) return;
+  graphics->drawTexture(0, 0, normalTexture_, currentColor_);
+  if (checked_ && checkedTexture_) graphics->drawTexture(0, 0, checkedTexture_, checkedColor_);
+}
+
+void CheckBox::onMouseDown(MouseEvent* event) {
+  (void)event;
+  checked_ = !checked_;
+  if (listener_) listener_->onCheckBox(id_, checked_);
+}
+
+void CheckBox::onEnabled() {
+  currentColor_ = normalColor_;
+  checkedColor_ = normalColor_;
+}
+
+void CheckBox::onDisabled() {
+  currentColor_ = disabledColor_;
+  checkedColor_ = disabledColor_;
+}
+
+bool CheckBox::contains(int x, int y) const {
+  if (!Widget::contains(x, y)) return false;
+  return isOpaqueAt(normalTexture_, x - bounds_.x, y - bounds_.y);
+}
+
+}  // namespace kge

@@ -1,0 +1,141 @@
+#include "Widgets/Slider.h"
+
+#include <tinyxml.h>
+
+#include "Actions/TinyParalelAction.h"
+#include "Actions/TinyRelIncrementator.h"
+#include "Graphics.h"
+#include "MouseEvent.h"
+#include "Texture.h"
+#include "UVRect.h"
+#include "Widgets/ControlSupport.h"
+#include "Widgets/SliderListener.h"
+
+namespace kge {
+
+Slider::Slider(SliderListener* listener, int id, Texture* background, Texture* fill, Texture* thumb,
+               float thumbPosition, float thumbMaxPosition)
+    : id_(id),
+      thumbPosition_(thumbPosition),
+      thumbMaxPosition_(thumbMaxPosition),
+      backgroundTexture_(background),
+      fillTexture_(fill),
+      thumbTexture_(thumb),
+      listener_(listener) {
+  setSize(textureWidth(background), textureHeight(background));
+}
+
+Slider::~Slider() { delete entryFade_; }
+
+Slider* Slider::initFromXml(SliderListener* listener, const TiXmlElement* element, ResourceManager* resources,
+                            const std::string& folder) {
+  if (!element) return nullptr;
+  const TiXmlElement* textureElement = element->FirstChildElement("Texture");
+  if (!textureElement) return nullptr;
+
+  int id = -1, layer = 0, x = 0, y = 0, entryFade = 500;
+  float position = 0.0f, maximum = 0.0f;
+  element->QueryIntAttribute("id", &id);
+  element->QueryIntAttribute("layer", &layer);
+  element->QueryIntAttribute("x", &x);
+  element->QueryIntAttribute("y", &y);
+  element->QueryIntAttribute("entryFadeDuration", &entryFade);
+  element->QueryFloatAttribute("thumbPosition", &position);
+  element->QueryFloatAttribute("thumbMaxPosition", &maximum);
+
+  std::string normalName, fillName, thumbName;
+  textureElement->QueryStringAttribute("normal", &normalName);
+  textureElement->QueryStringAttribute("fill", &fillName);
+  textureElement->QueryStringAttribute("thumb", &thumbName);
+  Texture* background = resolveControlTexture(resources, folder + normalName);
+  Texture* fill = resolveControlTexture(resources, folder + fillName);
+  Texture* thumb = resolveControlTexture(resources, folder + thumbName);
+
+  Slider* slider = new Slider(listener, id, background, fill, thumb, position, maximum);
+  slider->setPosition(x, y, false);
+  slider->setOverlayLayer(layer);
+  slider->setEntryFadeDuration(entryFade);
+  return slider;
+}
+
+float Slider::getValue() const {
+  // A maximum of 0 (the XML default) would make 0 / 0.
+  if (!(thumbMaxPosition_ > 0.0f)) return 0.0f;
+  return thumbPosition_ / thumbMaxPosition_;
+}
+
+void Slider::onAttached() {
+  delete entryFade_;
+  TinyParalelAction* fade = new TinyParalelAction();
+  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
+                                                          normalColor_.a, linearEasing, 1.0f));
+  entryFade_ = fade;
+  entryFade_->start(this, 0);
+}
+
+void Slider::update(int dt, ScreenBase* owner) {
+  (void)owner;
+  if (entryFade_) entryFade_->update(dt);
+}
+
+void Slider::dragTo(int x) {
+  float position = static_cast<float>(x - bounds_.x) - static_cast<float>(textureWidth(thumbTexture_) / 2.0f);
+  if (position < 0.0f) position = 0.0f;
+  if (position > thumbMaxPosition_) position = thumbMaxPosition_;
+  thumbPosition_ = position;
+  if (listener_) listener_->onSliderMoved(id_, getValue());
+}
+
+void Slider::endDrag() {
+  dragging_ = false;
+  if (listener_) listener_->onSliderReleased(id_, getValue());
+}
+
+void Slider::onMouseDown(MouseEvent* event) {
+  dragging_ = true;
+  dragTo(event->x);
+}
+
+void Slider::onMouseMove(MouseEvent* event) {
+  if (!dragging_) return;
+  // A release outside the window (or in the letterbox margin) may never reach us: motion
+  // without the left button ends the drag instead of moving the thumb.
+  if (!(event->buttons & MouseEvent::BUTTON_LEFT)) {
+    endDrag();
+    return;
+  }
+  dragTo(event->x);
+}
+
+void Slider::onMouseUp(MouseEvent* event) {
+  (void)event;
+  endDrag();
+}
+
+void Slider::render(Graphics* graphics, ScreenBase* owner) {
+  if (queueForOverlay(this, overlayLayer_, owner)) return;
+  draw(graphics);
+}
+
+void Slider::renderOverlay(Graphics* graphics, ScreenBase* owner) {
+  (void)owner;
+  DepthScope depth(graphics, overlayLayer_);
+  draw(graphics);
+}
+
+void Slider::draw(Graphics* graphics) const {
+  if (!backgroundTexture_) return;
+  graphics->drawTexture(0, 0, backgroundTexture_, currentColor_);
+  if (fillTexture_) {
+    const float right = textureWidth(thumbTexture_) / 2.0f + thumbPosition_;
+    graphics->drawTextureUV(0, 0, fillTexture_, UVRect(0.0f, 0.0f, right, static_cast<float>(textureHeight(fillTexture_))),
+                            currentColor_);
+  }
+  if (thumbTexture_) graphics->drawTexture(static_cast<int>(thumbPosition_), 0, thumbTexture_, currentColor_);
+}
+
+void Slider::onEnabled() { currentColor_ = normalColor_; }
+
+void Slider::onDisabled() { currentColor_ = disabledColor_; }
+
+}  // namespace kge

@@ -1,0 +1,43 @@
+#ifndef KGE_TEXTURE_H
+#define KGE_TEXTURE_H
+
+#include "DeferableResource.h"
+#include "ReferenceCountable.h"
+
+class Image;
+
+// A picture as an OpenGL texture plus its CPU-side copy (for pixel hit tests and for
+// re-uploading after a display-mode change). Two sizes: the picture size, used for layout,
+// pixel regions and hit tests, and the allocated (power-of-two) size, used only to turn
+// pixels into texture coordinates.
+class Texture : public ReferenceCountable, public DeferableResource {
+ public:
+  Texture() = default;
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  virtual void bind() = 0;
+  // Uploads the CPU-side image again (after unload).
+  virtual void reload() = 0;
+  // Deletes the GL texture; the CPU-side image stays.
+  virtual void unload() = 0;
+
+  // The CPU-side canvas (picture at its top-left corner); null is reported.
+  Image* getImage() const;
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  int getTextureWidth() const { return textureWidth_; }
+  int getTextureHeight() const { return textureHeight_; }
+  bool isLoaded() const { return loaded_; }
+
+ protected:
+  Image* image_ = nullptr;  // owned
+  bool loaded_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  int textureWidth_ = 0;
+  int textureHeight_ = 0;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "Theora/TheoraAudioInterfaceFactory.h"
+
+TheoraAudioInterfaceFactory::~TheoraAudioInterfaceFactory() = default;

@@ -1,0 +1,476 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ApplicationConfig.h"
+#include "GameApp.h"
+#include "KeyEvent.h"
+#include "MouseEvent.h"
+#include "Point.h"
+#include "ScreenBase.h"
+#include "Widgets/Widget.h"
+#include "Widgets/WidgetManager.h"
+
+namespace {
+
+class PointerApp : public GameApp {
+ public:
+  void init() override {}
+  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
+  void run() override {}
+  Point getMousePosition() const override { return mouse; }
+  void setMousePosition(const Point& position) override { mouse = position; }
+
+  Point mouse{-1000, -1000};
+};
+
+class TestScreen : public ScreenBase {
+ public:
+  TestScreen() : ScreenBase("TestScreen") {}
+  void loadResources() override {}
+  void init() override {}
+};
+
+using Log = std::vector<std::string>;
+
+// Writes every hook it gets into the shared log as "name:hook".
+class LoggingWidget : public Widget {
+ public:
+  LoggingWidget(const std::string& name, Log* log, int x, int y, int w, int h, int layer = 0) : name_(name), log_(log) {
+    Rect bounds(x, y, w, h);
+    bounds.z = layer;
+    setBounds(bounds);
+  }
+  void update(int dt, ScreenBase* owner) override {
+    (void)dt;
+    (void)owner;
+    note("update");
+    if (onUpdate) onUpdate();
+  }
+  void onMouseDown(MouseEvent* event) override {
+    note("down@" + std::to_string(event->x) + "," + std::to_string(event->y));
+    if (onDown) onDown();
+  }
+  void onMouseMove(MouseEvent* event) override {
+    (void)event;
+    note("move");
+  }
+  void onMouseUp(MouseEvent* event) override {
+    (void)event;
+    note("up");
+  }
+  void onKeyEvent(KeyEvent* event) override { note("key" + std::to_string(event->key)); }
+  void onMouseLeave() override { note("leave"); }
+  void onMouseEnter() override { note("enter"); }
+  void onEnabled() override { note("enabled"); }
+  void onDisabled() override { note("disabled"); }
+  void onFocusGained() override { note("focus"); }
+  void onFocusLost() override { note("blur"); }
+  void onBoundsChanged(const Rect& oldBounds, const Rect& newBounds) override {
+    (void)oldBounds;
+    (void)newBounds;
+    ++boundsChanges;
+  }
+  void onPositionChanged(const Rect& oldBounds, const Rect& newBounds) override {
+    (void)oldBounds;
+    (void)newBounds;
+    ++positionChanges;
+  }
+
+  std::function<void()> onUpdate;
+  std::function<void()> onDown;
+  int boundsChanges = 0;
+  int positionChanges = 0;
+
+ private:
+  void note(const std::string& what) { log_->push_back(name_ + ":" + what); }
+  std::string name_;
+  Log* log_;
+};
+
+MouseEvent mouse(int type, int x, int y, int buttons = 0) {
+  MouseEvent event;
+  event.type = type;
+  event.x = x;
+  event.y = y;
+  event.buttons = buttons;
+  event.clicks = type == MouseEvent::MOUSE_DOWN ? 1 : 0;
+  return event;
+}
+
+class WidgetManagerTest : public ::testing::Test {
+ protected:
+  WidgetManagerTest() { manager.setInputEnabled(true); }
+
+  void send(int type, int x, int y, int buttons = 0) {
+    MouseEvent event = mouse(type, x, y, buttons);
+    manager.onMouseEvent(&event);
+  }
+  // Log entries since the last call.
+  Log take() {
+    Log out;
+    out.swap(log);
+    return out;
+  }
+
+  PointerApp app;
+  Log log;
+  WidgetManager manager{nullptr};
+};
+
+}  // namespace
+
+TEST_F(WidgetManagerTest, layersBelowOneGoOnTopAndExplicitLayersStay) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  LoggingWidget b("b", &log, 0, 0, 10, 10);
+  LoggingWidget c("c", &log, 0, 0, 10, 10, 5);
+  manager.addWidget(&a);
+  manager.addWidget(&b);
+  EXPECT_EQ(a.getBounds().z, 1);
+  EXPECT_EQ(b.getBounds().z, 2);
+  EXPECT_EQ(a.boundsChanges, 2);  // once at construction, once for the layer rule
+  EXPECT_EQ(manager.widgetAt(5, 5), &b);
+  manager.addWidget(&c);
+  EXPECT_EQ(c.getBounds().z, 5);
+  EXPECT_EQ(manager.widgetAt(5, 5), &c);
+  EXPECT_EQ(a.getWidgetManager(), &manager);
+  manager.removeWidget(&a);
+  manager.removeWidget(&b);
+  manager.removeWidget(&c);
+  EXPECT_EQ(a.getWidgetManager(), nullptr);
+}
+
+TEST_F(WidgetManagerTest, equalLayersHitTheOneAddedLast) {
+  LoggingWidget first("first", &log, 0, 0, 10, 10, 3);
+  LoggingWidget second("second", &log, 0, 0, 10, 10, 3);
+  manager.addWidget(&first);
+  manager.addWidget(&second);
+  EXPECT_EQ(manager.widgetAt(1, 1), &second);
+  ASSERT_EQ(manager.getWidgets().size(), 2u);
+  EXPECT_EQ(manager.getWidgets().back(), &first);  // drawn first, under the other
+}
+
+TEST_F(WidgetManagerTest, invisibleWidgetsCatchTheMouseDisabledOnesDoNot) {
+  LoggingWidget under("under", &log, 0, 0, 100, 100, 1);
+  LoggingWidget over("over", &log, 0, 0, 100, 100, 2);
+  manager.addWidget(&under);
+  manager.addWidget(&over);
+  over.setVisible(false);
+  EXPECT_EQ(manager.widgetAt(50, 50), &over);
+  over.setEnabled(false);
+  EXPECT_EQ(manager.widgetAt(50, 50), &under);
+  EXPECT_EQ(manager.widgetAt(100, 50), nullptr);  // right edge is outside
+}
+
+TEST_F(WidgetManagerTest, hoverEnterAndLeaveFollowThePointer) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  LoggingWidget b("b", &log, 20, 0, 10, 10);
+  manager.addWidget(&a);
+  manager.addWidget(&b);
+  take();
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  send(MouseEvent::MOUSE_MOVE, 6, 5);
+  send(MouseEvent::MOUSE_MOVE, 25, 5);
+  send(MouseEvent::MOUSE_MOVE, 50, 50);
+  EXPECT_EQ(take(), (Log{"a:enter", "a:move", "a:move", "a:leave", "b:enter", "b:move", "b:leave"}));
+  EXPECT_EQ(manager.getCurrentWidget(), nullptr);
+}
+
+TEST_F(WidgetManagerTest, pressedWidgetKeepsMovesWhileDraggedAndGetsTheRelease) {
+  LoggingWidget button("button", &log, 0, 0, 10, 10);
+  LoggingWidget other("other", &log, 20, 0, 10, 10);
+  manager.addWidget(&button);
+  manager.addWidget(&other);
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  take();
+  send(MouseEvent::MOUSE_MOVE, 25, 5, MouseEvent::BUTTON_LEFT);
+  send(MouseEvent::MOUSE_MOVE, 26, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"button:leave", "button:move", "button:leave", "button:move"}));
+  EXPECT_EQ(manager.getDragWidget(), &button);
+  send(MouseEvent::MOUSE_UP, 26, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"button:up"}));
+  EXPECT_EQ(manager.getCurrentWidget(), &other);
+  EXPECT_EQ(manager.getDragWidget(), nullptr);
+}
+
+TEST_F(WidgetManagerTest, draggingBackOntoThePressedWidgetEntersItAgain) {
+  LoggingWidget button("button", &log, 0, 0, 10, 10);
+  LoggingWidget other("other", &log, 20, 0, 10, 10);
+  manager.addWidget(&button);
+  manager.addWidget(&other);
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  send(MouseEvent::MOUSE_MOVE, 25, 5, MouseEvent::BUTTON_LEFT);
+  take();
+  send(MouseEvent::MOUSE_MOVE, 5, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"button:enter", "button:move"}));
+  EXPECT_EQ(manager.getDragWidget(), nullptr);
+}
+
+TEST_F(WidgetManagerTest, releaseOverEmptySpaceStillReachesThePressedWidget) {
+  LoggingWidget button("button", &log, 0, 0, 10, 10);
+  manager.addWidget(&button);
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  take();
+  send(MouseEvent::MOUSE_MOVE, 50, 50, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"button:leave", "button:move"}));
+  send(MouseEvent::MOUSE_UP, 50, 50, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"button:up", "button:leave"}));
+  EXPECT_EQ(manager.getCurrentWidget(), nullptr);
+}
+
+TEST_F(WidgetManagerTest, releaseOverNothingWithoutPressOnlyLeaves) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  manager.addWidget(&a);
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  take();
+  send(MouseEvent::MOUSE_UP, 50, 50, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"a:leave"}));
+}
+
+TEST_F(WidgetManagerTest, wheelEventsReachNoWidget) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  manager.addWidget(&a);
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  take();
+  send(MouseEvent::WHEEL_UP, 5, 5);
+  send(MouseEvent::WHEEL_DOWN, 5, 5);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(WidgetManagerTest, pressMovesFocusAndKeysIgnoreInputState) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  LoggingWidget b("b", &log, 20, 0, 10, 10);
+  manager.addWidget(&a);
+  manager.addWidget(&b);
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  send(MouseEvent::MOUSE_DOWN, 25, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(manager.getFocusedWidget(), &b);
+  take();
+  manager.setInputEnabled(false);
+  b.setEnabled(false);
+  b.setVisible(false);
+  take();
+  KeyEvent key;
+  key.key = 65;
+  manager.onKeyEvent(&key);
+  EXPECT_EQ(take(), (Log{"b:key65"}));
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(WidgetManagerTest, focusChangeTellsBothWidgetsAndRemovalDropsIt) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  LoggingWidget b("b", &log, 20, 0, 10, 10);
+  manager.addWidget(&a);
+  manager.addWidget(&b);
+  manager.setFocus(&a);
+  manager.setFocus(&a);
+  manager.setFocus(&b);
+  EXPECT_EQ(take(), (Log{"a:focus", "a:blur", "b:focus"}));
+  manager.removeWidget(&b);
+  EXPECT_EQ(take(), (Log{"b:blur"}));
+  EXPECT_EQ(manager.getFocusedWidget(), nullptr);
+  LoggingWidget stranger("stranger", &log, 0, 0, 1, 1);
+  manager.setFocus(&stranger);
+  EXPECT_EQ(manager.getFocusedWidget(), nullptr);
+  EXPECT_TRUE(take().empty());
+}
+
+TEST_F(WidgetManagerTest, removalClearsEveryPointerToTheWidget) {
+  LoggingWidget button("button", &log, 0, 0, 10, 10);
+  LoggingWidget other("other", &log, 20, 0, 10, 10);
+  manager.addWidget(&button);
+  manager.addWidget(&other);
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  send(MouseEvent::MOUSE_MOVE, 25, 5, MouseEvent::BUTTON_LEFT);
+  ASSERT_EQ(manager.getDragWidget(), &button);
+  manager.removeWidget(&button);
+  EXPECT_EQ(manager.getCurrentWidget(), nullptr);
+  EXPECT_EQ(manager.getDragWidget(), nullptr);
+  EXPECT_EQ(manager.getFocusedWidget(), nullptr);
+  EXPECT_TRUE(manager.isListModified());
+  manager.removeWidget(&button);  // a second removal is harmless
+  manager.removeWidget(nullptr);
+  take();
+  // Dropped until the next update pass begins; then the release reaches nobody removed.
+  send(MouseEvent::MOUSE_UP, 25, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_TRUE(take().empty());
+  manager.setListModified(false);
+  send(MouseEvent::MOUSE_UP, 25, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(take(), (Log{"other:up"}));
+}
+
+TEST_F(WidgetManagerTest, widgetThatRemovesItselfWhenPressedIsNotAdopted) {
+  LoggingWidget button("button", &log, 0, 0, 10, 10);
+  manager.addWidget(&button);
+  button.onDown = [&]() { manager.removeWidget(&button); };
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(manager.getCurrentWidget(), nullptr);
+  EXPECT_EQ(manager.getFocusedWidget(), nullptr);
+}
+
+TEST_F(WidgetManagerTest, disablingTheWidgetUnderThePointerSendsNoLeave) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  manager.addWidget(&a);
+  app.mouse = Point(5, 5);
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  take();
+  a.setEnabled(false);
+  EXPECT_EQ(take(), (Log{"a:disabled"}));
+  a.setEnabled(false);
+  EXPECT_EQ(take(), (Log{"a:disabled"}));
+}
+
+TEST_F(WidgetManagerTest, addingUnderThePointerEntersTheNewWidget) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  manager.addWidget(&a);
+  app.mouse = Point(5, 5);
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  take();
+  LoggingWidget b("b", &log, 0, 0, 10, 10);
+  manager.addWidget(&b);
+  EXPECT_EQ(take(), (Log{"a:leave", "b:enter"}));
+  EXPECT_EQ(manager.getCurrentWidget(), &b);
+  b.bringToFront();  // already in front: the hover refresh re-enters it
+  a.bringToFront();
+  EXPECT_EQ(take(), (Log{"b:leave", "b:enter", "b:leave", "a:enter"}));
+  EXPECT_GT(a.getBounds().z, b.getBounds().z);
+}
+
+TEST(WidgetManagerScreen, letterboxOffsetAppliesToClicksAndHover) {
+  PointerApp app;
+  ApplicationConfig* config = ApplicationConfig::getSingleton();
+  const int oldX = config->getOffsetX();
+  const int oldY = config->getOffsetY();
+  config->setOffsetX(40);
+  config->setOffsetY(30);
+  Log log;
+  {
+    TestScreen screen;
+    WidgetManager* manager = screen.getWidgetManager();
+    manager->setInputEnabled(true);
+    app.mouse = Point(45, 35);  // window pixels over the widget's drawn position
+    LoggingWidget* widget = new LoggingWidget("w", &log, 0, 0, 10, 10);
+    screen.addWidget(widget);
+    EXPECT_EQ(log, (Log{"w:enter"}));
+    MouseEvent event = mouse(MouseEvent::MOUSE_DOWN, 45, 35, MouseEvent::BUTTON_LEFT);
+    manager->onMouseEvent(&event);
+    EXPECT_EQ(log.back(), "w:down@5,5");
+    EXPECT_EQ(event.x, 45);  // the screen's record is left alone
+  }
+  config->setOffsetX(oldX);
+  config->setOffsetY(oldY);
+}
+
+TEST(WidgetManagerScreen, removalDuringUpdateStopsThePassAndDropsMouseUntilNextPass) {
+  PointerApp app;
+  Log log;
+  TestScreen screen;
+  WidgetManager* manager = screen.getWidgetManager();
+  manager->setInputEnabled(true);
+  LoggingWidget* low = new LoggingWidget("low", &log, 0, 0, 10, 10, 1);
+  LoggingWidget* high = new LoggingWidget("high", &log, 0, 0, 10, 10, 2);
+  LoggingWidget* top = new LoggingWidget("top", &log, 50, 50, 10, 10, 3);
+  screen.addWidget(low);
+  screen.addWidget(high);
+  screen.addWidget(top);
+  bool removed = false;
+  low->onUpdate = [&]() {
+    if (!removed) manager->removeWidget(low);
+    removed = true;
+  };
+  log.clear();
+  manager->update(16, &screen);
+  EXPECT_EQ(log, (Log{"low:update"}));
+  log.clear();
+  MouseEvent event = mouse(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  manager->onMouseEvent(&event);
+  EXPECT_TRUE(log.empty());
+  manager->update(16, &screen);
+  EXPECT_EQ(log, (Log{"high:update", "top:update"}));  // the screen still owns low
+}
+
+TEST(WidgetManagerScreen, widgetRemovingAnotherDuringUpdateLeavesTheWalkIntact) {
+  PointerApp app;
+  Log log;
+  TestScreen screen;
+  WidgetManager* manager = screen.getWidgetManager();
+  LoggingWidget* a = new LoggingWidget("a", &log, 0, 0, 10, 10, 1);
+  LoggingWidget* b = new LoggingWidget("b", &log, 0, 0, 10, 10, 2);
+  screen.addWidget(a);
+  screen.addWidget(b);
+  a->onUpdate = [&]() { screen.removeWidget(b); };
+  log.clear();
+  screen.update(16);  // b is removed, then deleted by the screen's flush
+  EXPECT_EQ(log, (Log{"a:update"}));
+  EXPECT_EQ(manager->getWidgets().size(), 1u);
+  EXPECT_EQ(screen.getWidgets().size(), 1u);
+  a->onUpdate = nullptr;
+  log.clear();
+  screen.update(16);
+  EXPECT_EQ(log, (Log{"a:update"}));
+}
+
+TEST(WidgetAlignment, alignToTable) {
+  struct Case {
+    int mode;
+    int width;
+    int expectedX;
+    int expectedY;
+  };
+  const Rect reference(100, 200, 101, 51);
+  const Case cases[] = {
+      {0, 50, 100, 7},   {1, 50, 100, 200}, {2, 50, 125, 200}, {2, 102, 100, 200}, {3, 50, 151, 200},
+      {4, 50, 151, 7},   {5, 50, 151, 241}, {6, 50, 125, 241}, {7, 50, 3, 241},    {8, 50, 125, 220},
+      {9, 50, 3, 7},     {-1, 50, 3, 7},
+  };
+  for (const Case& c : cases) {
+    Log log;
+    LoggingWidget widget("w", &log, 3, 7, c.width, 10);
+    widget.alignTo(reference, c.mode);
+    EXPECT_EQ(widget.getBounds().x, c.expectedX) << "mode " << c.mode << " width " << c.width;
+    EXPECT_EQ(widget.getBounds().y, c.expectedY) << "mode " << c.mode;
+    EXPECT_EQ(widget.positionChanges, c.mode >= 0 && c.mode <= 8 ? 1 : 0);
+  }
+}
+
+TEST(WidgetAlignment, alignToScreenPushesEdgesOverTheLetterbox) {
+  ApplicationConfig* config = ApplicationConfig::getSingleton();
+  config->loadFromFile("tests/data/widgets/screen1024x768.xml");
+  ASSERT_EQ(config->getWidth(), 1024);
+  config->setOffsetX(0);
+  config->setOffsetY(48);
+  Log log;
+  LoggingWidget widget("w", &log, 0, 0, 200, 100);
+  std::ostringstream captured;
+  std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
+  widget.alignToScreen(6);
+  std::cout.rdbuf(old);
+  EXPECT_EQ(widget.getBounds().x, 412);
+  EXPECT_EQ(widget.getBounds().y, 716);
+  EXPECT_EQ(captured.str(), "bbox = 0, 0 : 1024, 768\n");
+
+  config->setOffsetX(16);
+  config->setOffsetY(8);
+  struct Case {
+    int mode;
+    int expectedX;
+    int expectedY;
+  };
+  const Case cases[] = {{0, -16, 92},  {1, -16, -8},  {2, 412, -8},  {3, 840, -8}, {4, 840, 92},
+                        {5, 840, 676}, {6, 412, 676}, {7, 84, 676},  {8, 412, 334}};
+  for (const Case& c : cases) {
+    widget.setPosition(100, 100);
+    std::cout.rdbuf(captured.rdbuf());
+    widget.alignToScreen(c.mode);
+    std::cout.rdbuf(old);
+    EXPECT_EQ(widget.getBounds().x, c.expectedX) << "mode " << c.mode;
+    EXPECT_EQ(widget.getBounds().y, c.expectedY) << "mode " << c.mode;
+  }
+  ApplicationConfig::destroySingleton();
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes the sample videos in Content/Videos with Debian's ffmpeg (libtheora, libvorbis).
+# Colours.ogv: 3 s at 160x120, 25 fps, one solid colour per second (red, green, blue)
+# with a 440 Hz tone (44100 Hz stereo); ColoursSilent.ogv: the same without sound;
+# Quadrants.ogv: 1 s at 162x120 (a row width that is not a multiple of 4) in four
+# coloured quarters, to show rows shearing or the picture flipping; ShortSound.ogv:
+# 2 s of picture with only 1 s of tone.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out="$here/../../Content/Videos"
+mkdir -p "$out"
+
+ff() { ffmpeg -hide_banner -loglevel error -y "$@"; }
+theora=(-c:v libtheora -q:v 5 -pix_fmt yuv420p)
+vorbis=(-c:a libvorbis -q:a 0 -ac 2 -ar 44100)
+
+colours="color=c=red:s=160x120:r=25:d=1[a];color=c=lime:s=160x120:r=25:d=1[b];\
+color=c=blue:s=160x120:r=25:d=1[c];[a][b][c]concat=n=3:v=1:a=0[v]"
+
+ff -filter_complex "$colours" -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=3" \
+  -map "[v]" -map 0:a "${theora[@]}" "${vorbis[@]}" "$out/Colours.ogv"
+
+ff -filter_complex "$colours" -map "[v]" "${theora[@]}" -an "$out/ColoursSilent.ogv"
+
+ff -f lavfi -i "color=c=red:s=162x120:r=25:d=1,drawbox=x=81:y=0:w=81:h=60:color=lime:t=fill,\
+drawbox=x=0:y=60:w=81:h=60:color=blue:t=fill,drawbox=x=81:y=60:w=81:h=60:color=white:t=fill" \
+  "${theora[@]}" -an "$out/Quadrants.ogv"
+
+ff -filter_complex "color=c=red:s=160x120:r=25:d=1[a];color=c=lime:s=160x120:r=25:d=1[b];\
+[a][b]concat=n=2:v=1:a=0[v]" -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=1" \
+  -map "[v]" -map 0:a "${theora[@]}" "${vorbis[@]}" "$out/ShortSound.ogv"
+
+ls -l "$out"
