@@ -47,7 +47,14 @@ Image* SDLSurfaceImage::clone() const {
   const SDL_PixelFormat* f = surface_->format;
   SDL_Surface* copy = SDL_CreateRGBSurface(surface_->flags, surface_->w, surface_->h, f->BitsPerPixel, f->Rmask,
                                            f->Gmask, f->Bmask, f->Amask);
-  if (copy) SDL_UpperBlit(surface_, nullptr, copy, nullptr);
+  if (copy) {
+    // A copy takes the pixels as they are: blending over the empty copy would lose them.
+    Uint32 flags = surface_->flags & (SDL_SRCALPHA | SDL_RLEACCELOK);
+    Uint8 alpha = surface_->format->alpha;
+    SDL_SetAlpha(surface_, 0, 0);
+    SDL_UpperBlit(surface_, nullptr, copy, nullptr);
+    SDL_SetAlpha(surface_, flags, alpha);
+  }
   return new SDLSurfaceImage(copy);
 }
 

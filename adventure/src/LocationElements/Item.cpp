@@ -5,6 +5,8 @@
 #include "Assert.h"
 #include "BaseClases/ItemListener.h"
 #include "Buffer.h"
+#include "Image.h"
+#include "Texture.h"
 
 Item::Item(ItemListener* listener) : itemListener_(listener) { category_ = 1; }
 
@@ -55,10 +57,12 @@ bool Item::hitTest(const int& x, const int& y) {
   if (clickThrough_ || !texture_) {
     return false;
   }
-  // TODO: pixel alpha once the texture interface is in.
-  (void)x;
-  (void)y;
-  return false;
+  if (x < x_ || x >= x_ + texture_->getWidth() || y < y_ || y >= y_ + texture_->getHeight()) {
+    return false;
+  }
+  // The canvas holds the picture at its top-left corner: picture and image coordinates agree.
+  const Image* image = texture_->getImage();
+  return image && image->getPixel(x - x_, y - y_).a > 0;
 }
 
 void Item::onMouseDown(ElementMouseEvent*) {

@@ -96,7 +96,8 @@ TEST_F(AnimationPlayerTest, keyFramesAreOrderedByTimeDuplicatesDroppedDefaultsAp
   Animation2D* animation = load(0, "keyframes.xml");
   ASSERT_NE(animation, nullptr);
   ASSERT_EQ(animation->getElements().size(), 2u);
-  const AnimationElement2D* first = animation->getElements()[0];
+  // b.png's default depth (-1) sorts it before a.png (0).
+  const AnimationElement2D* first = animation->getElements()[1];
   std::vector<int> times;
   for (const auto& entry : first->getKeyFrames()) times.push_back(entry.first);
   EXPECT_EQ(times, (std::vector<int>{0, 300, 600}));
@@ -107,7 +108,8 @@ TEST_F(AnimationPlayerTest, keyFramesAreOrderedByTimeDuplicatesDroppedDefaultsAp
   EXPECT_EQ(first->getKeyFrames().at(300)->getProperties(), nullptr);
   EXPECT_EQ(first->getFile(), "a.png");
 
-  const AnimationElement2D* second = animation->getElements()[1];
+  const AnimationElement2D* second = animation->getElements()[0];
+  EXPECT_EQ(second->getFile(), "b.png");
   struct Field {
     const char* name;
     float value;

@@ -115,6 +115,10 @@ class SDLGameAppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     openWindowOnce();
+    // Whatever the window system queued so far is not part of any test.
+    SDL_Event stale;
+    while (SDL_PollEvent(&stale)) {
+    }
     g_calls.clear();
     app.setupProjection();
     app.beginLoop();
@@ -463,7 +467,8 @@ TEST_F(SDLGameAppTest, whileInactiveOnlyAnActivationEventWakesTheLoop) {
   ASSERT_GE(app.sleeps.size(), 4u);
   EXPECT_EQ((std::vector<uint32_t>(app.sleeps.begin(), app.sleeps.begin() + 4)),
             (std::vector<uint32_t>{100, 100, 100, 100}));
-  EXPECT_EQ((std::vector<std::string>{"focus lost", "focus gained", "a update 0", "a render"}), g_calls);
+  // The nap after the waking event already runs on the resumed clock: a full step.
+  EXPECT_EQ((std::vector<std::string>{"focus lost", "focus gained", "a update 16", "a render"}), g_calls);
   EXPECT_TRUE(app.isActive());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,7 +12,9 @@ namespace {
 
 std::string writeFile(const std::string& name, const std::string& text) {
   const char* out = std::getenv("KGE_TEST_OUTPUT");
-  const std::string path = std::string(out ? out : "/tmp") + "_" + name;
+  const std::string folder = out ? out : "/tmp/kge-test-output";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/" + name;
   std::ofstream file(path.c_str(), std::ios::binary);
   file << text;
   return path;

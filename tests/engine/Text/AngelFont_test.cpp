@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -11,14 +12,10 @@
 // glyph table, the measuring and the reports can be checked without a GL context.
 namespace {
 
-std::string outputFolder() {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  return std::string(out ? out : "/tmp") + "_fonts";
-}
-
 std::string writeFont(const std::string& name, const std::string& text) {
-  const std::string folder = outputFolder();
-  std::system(("mkdir -p '" + folder + "'").c_str());
+  const char* out = std::getenv("KGE_TEST_OUTPUT");
+  const std::string folder = out ? out : "/tmp/kge-test-output";
+  std::filesystem::create_directories(folder);
   const std::string path = folder + "/" + name;
   std::ofstream file(path.c_str(), std::ios::binary);
   file << text;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Font.h"
+#include "RecordingGraphics.h"
 
 namespace {
 
@@ -149,6 +150,41 @@ TEST(FontLayout, textInRectIsAlignedLineByLine) {
     EXPECT_EQ(software.lines, c.lines) << "'" << c.text << "' h" << c.hAlign << " v" << c.vAlign;
     EXPECT_TRUE(software.lastUseAlpha);
   }
+}
+
+TEST(FontLayout, backgroundBoxCoversTheTextBlockBeforeAnyText) {
+  const Rect rect(10, 20, 200, 50);
+  RecordingGraphics graphics;
+  FakeFont font;
+  font.drawTextInRectWithBackground(&graphics, rect, "A\nB\nC", Color::white, Color(1, 2, 3, 4), 0, 2, false);
+  ASSERT_EQ(graphics.calls.size(), 1u);
+  EXPECT_EQ(graphics.calls[0], "fillRect 10 15 200 60 1,2,3,4");
+  EXPECT_EQ(font.lines.size(), 3u);
+  EXPECT_EQ(font.lines[0], (FakeFont::Line{10, 15, "A"}));
+
+  // Transparent white means no box.
+  RecordingGraphics none;
+  FakeFont plain;
+  plain.drawTextInRectWithBackground(&none, rect, "A", Color::white, Color(255, 255, 255, 0), 0, 0, false);
+  EXPECT_TRUE(none.calls.empty());
+  EXPECT_EQ(plain.lines.size(), 1u);
+  // Any other colour, even fully transparent black, draws one.
+  RecordingGraphics black;
+  plain.drawTextInRectWithBackground(&black, rect, "A", Color::white, Color(0, 0, 0, 0), 0, 4, false);
+  ASSERT_EQ(black.calls.size(), 1u);
+  EXPECT_EQ(black.calls[0], "fillRect 10 50 200 20 0,0,0,0");
+}
+
+TEST(FontLayout, rotatedTextTurnsAboutTheRectangleCentre) {
+  RecordingGraphics graphics;
+  FakeFont font;
+  font.drawTextInRectRotated(&graphics, Rect(10, 20, 101, 51), 90.0f, "ab", Color::white, 2, 0, false);
+  const std::vector<std::string> expected = {"pushMatrix", "translate 60.5 45.5", "rotate 90 0 0 1",
+                                             "translate -50 -25", "popMatrix"};
+  EXPECT_EQ(graphics.calls, expected);
+  // Laid out in the rectangle moved to the origin: (101 - 20) / 2 = 40.
+  ASSERT_EQ(font.lines.size(), 1u);
+  EXPECT_EQ(font.lines[0], (FakeFont::Line{40, 0, "ab"}));
 }
 
 TEST(FontLayout, parseAlignmentKeywords) {

@@ -360,7 +360,7 @@ TEST(WidgetManagerScreen, letterboxOffsetAppliesToClicksAndHover) {
     EXPECT_EQ(log, (Log{"w:enter"}));
     MouseEvent event = mouse(MouseEvent::MOUSE_DOWN, 45, 35, MouseEvent::BUTTON_LEFT);
     manager->onMouseEvent(&event);
-    EXPECT_EQ(log.back(), "w:down@5,5");
+    EXPECT_EQ(log, (Log{"w:enter", "w:down@5,5", "w:focus"}));
     EXPECT_EQ(event.x, 45);  // the screen's record is left alone
   }
   config->setOffsetX(oldX);

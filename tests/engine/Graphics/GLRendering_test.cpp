@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include "AssertCapture.h"
+#include "GLGraphics.h"
+#include "GLTestWindow.h"
+#include "GLTexture.h"
+#include "Image.h"
+#include "ResourceManager.h"
+
+namespace {
+
+class GLRendering : public ::testing::Test {
+ protected:
+  GLGraphics* g_ = nullptr;
+  void SetUp() override {
+    ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
+    g_ = GLTestWindow::beginFrame();
+  }
+  Color at(int x, int y) { return GLTestWindow::readPixel(x, y); }
+};
+
+::testing::AssertionResult near(const Color& got, const Color& want, int tolerance = 8) {
+  auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+  if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << int(got.r) << "," << int(got.g) << "," << int(got.b) << " instead of "
+                                       << int(want.r) << "," << int(want.g) << "," << int(want.b);
+}
+
+const Color kRed(200, 30, 30, 255);
+const Color kGreen(30, 180, 60, 255);
+const Color kBlack(0, 0, 0, 255);
+
+TEST_F(GLRendering, aPictureInALargerTextureLandsExactlyWhereItShould) {
+  GLTexture panel("Content/Images/Samples/panel.png", nullptr);
+  EXPECT_EQ(panel.getWidth(), 300);
+  EXPECT_EQ(panel.getHeight(), 200);
+  EXPECT_EQ(panel.getTextureWidth(), 512);
+  EXPECT_EQ(panel.getTextureHeight(), 256);
+  EXPECT_EQ(panel.getImage()->getPixel(305, 10).a, 0) << "canvas outside the picture is transparent";
+
+  g_->drawTexture(100, 50, &panel, Color::white);
+  EXPECT_TRUE(near(at(100, 50), kRed)) << "top-left corner";
+  EXPECT_TRUE(near(at(399, 249), kRed)) << "bottom-right corner";
+  EXPECT_TRUE(near(at(99, 50), kBlack)) << "left of the picture";
+  EXPECT_TRUE(near(at(400, 249), kBlack)) << "right of the picture";
+  EXPECT_TRUE(near(at(100, 250), kBlack)) << "below the picture";
+  EXPECT_TRUE(near(at(130, 80), kGreen));
+  EXPECT_TRUE(near(at(250, 150), kBlack)) << "the transparent hole";
+}
+
+TEST_F(GLRendering, jpegTakesItsAlphaFromTheCompanion) {
+  GLTexture photo("Content/Images/Samples/photo.jpg", nullptr);
+  EXPECT_GT(photo.getImage()->getPixel(10, 10).a, 240);
+  EXPECT_LT(photo.getImage()->getPixel(100, 10).a, 15);
+  g_->drawTexture(0, 0, &photo, Color::white);
+  EXPECT_TRUE(near(at(10, 10), Color(220, 120, 40, 255), 12));
+  EXPECT_TRUE(near(at(100, 10), kBlack, 16)) << "the transparent half shows the background";
+}
+
+TEST_F(GLRendering, webpAndMissingPictures) {
+  GLTexture tile("Content/Images/Samples/tile.webp", nullptr);
+  EXPECT_EQ(tile.getWidth(), 32);
+  g_->drawTexture(0, 0, &tile, Color::white);
+  EXPECT_TRUE(near(at(5, 5), Color(90, 20, 160, 255)));
+
+  GLTexture missing("Content/Images/Samples/no-such.png", nullptr);
+  EXPECT_EQ(missing.getWidth(), 1);
+  EXPECT_EQ(missing.getHeight(), 1);
+  EXPECT_TRUE(missing.getImage()->isTransparentAt(0, 0));
+  g_->drawTexture(200, 200, &missing, Color::white);
+  EXPECT_TRUE(near(at(200, 200), kBlack)) << "an unloadable picture draws nothing";
+}
+
+TEST_F(GLRendering, spriteFrameShowsItsOwnCell) {
+  GLTexture strip("Content/Images/Samples/strip8.png", nullptr);
+  g_->drawFrameOfRow(0, 0, 8, 3, &strip, Color::white);
+  EXPECT_TRUE(near(at(2, 2), Color(40 + 3 * 25, 80, 200 - 3 * 20, 255)));
+  EXPECT_TRUE(near(at(40, 2), kBlack)) << "only one frame wide";
+}
+
+TEST_F(GLRendering, scissorClipsInWindowPixels) {
+  g_->setClipRect(10, 20, 100, 50);
+  g_->enableClipping(true);
+  g_->fillRect(0, 0, 300, 300, Color(255, 255, 255, 255));
+  g_->enableClipping(false);
+  EXPECT_TRUE(near(at(10, 20), Color::white));
+  EXPECT_TRUE(near(at(109, 69), Color::white));
+  EXPECT_TRUE(near(at(9, 20), kBlack));
+  EXPECT_TRUE(near(at(10, 19), kBlack));
+  EXPECT_TRUE(near(at(110, 69), kBlack));
+  EXPECT_TRUE(near(at(10, 70), kBlack));
+}
+
+TEST_F(GLRendering, stencilOutlineIsARingAroundTheOpaqueShape) {
+  GLTexture badge("Content/Images/Samples/badge.png", nullptr);  // disc radius 24 at (32, 32)
+  g_->drawTextureOutline(100, 100, &badge, Color(0, 255, 0, 255), 3, 0.5f);
+  EXPECT_TRUE(near(at(132, 132), kBlack)) << "inside stays as it was";
+  EXPECT_TRUE(near(at(132 + 25, 132), Color(0, 255, 0, 255))) << "just outside the disc";
+  EXPECT_TRUE(near(at(132 + 30, 132), kBlack)) << "beyond the band";
+  EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+
+  g_->drawTextureOutline(0, 0, nullptr, Color::white, 3, 0.5f);  // nothing, no crash
+}
+
+TEST_F(GLRendering, sharedTextureLoadsOnce) {
+  ResourceManager resources;
+  GLTexture* a = GLTexture::getShared("Content/Images/Samples/badge.png", &resources);
+  GLTexture* b = GLTexture::getShared("Content/Images/Samples/badge.png", &resources);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(resources.getTextureCount(), 1);
+  a->unload();
+  a->reload();
+  g_->drawTexture(0, 0, a, Color::white);
+  EXPECT_TRUE(near(at(32, 32), Color(240, 200, 40, 255)));
+}
+
+}  // namespace

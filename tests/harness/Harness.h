@@ -1,0 +1,83 @@
+#ifndef KGE_HARNESS_HARNESS_H
+#define KGE_HARNESS_HARNESS_H
+
+#include <SDL/SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "HarnessApp.h"
+#include "HarnessLog.h"
+
+// What a scenario works with: the application with its window, a script of timed input
+// events that goes into SDL's own event queue when the wall clock reaches each event,
+// the log of what the screens received and the checks.
+//
+//   harness.app().pushScreen(new TestScreen("menu", harness.log()));
+//   harness.click(100, 40, 40);          // at 100 ms, left button at (40, 40)
+//   harness.runUntil(300);
+//   harness.expect(harness.log().contains("menu: widget down"), "the click reached the menu");
+class Harness {
+ public:
+  Harness(int width, int height);
+  ~Harness();
+
+  HarnessApp& app() { return app_; }
+  HarnessLog& log() { return log_; }
+  uint32_t now() const { return app_.wallClock(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // ---- the script (times are wall-clock milliseconds; equal times keep their order) ----
+  void at(uint32_t time, const SDL_Event& event);
+  void mouseMove(uint32_t time, int x, int y, Uint8 buttonState = 0);
+  void mouseButton(uint32_t time, bool down, Uint8 button, int x, int y);
+  // Press at time, release 30 ms later.
+  void click(uint32_t time, int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+  void key(uint32_t time, bool down, SDLKey sym, SDLMod mod = KMOD_NONE, Uint16 unicode = 0);
+  // Press at time, release 30 ms later.
+  void keyPress(uint32_t time, SDLKey sym, SDLMod mod = KMOD_NONE, Uint16 unicode = 0);
+  // An input-focus activation event.
+  void focus(uint32_t time, bool gained, Uint8 state = SDL_APPINPUTFOCUS);
+  void closeWindow(uint32_t time);
+  bool scriptEmpty() const { return script_.empty(); }
+
+  // ---- running ----
+  // One pass of the application's loop; false when the loop wants to end.
+  bool frame();
+  // Frames until the wall clock reaches time (or the loop ends); false when it ended.
+  bool runUntil(uint32_t time);
+  bool runFrames(int count);
+
+  // ---- checks ----
+  bool expect(bool condition, const std::string& what);
+  int failures() const { return failures_; }
+
+  // Runs one frame and keeps its picture; false when the loop ended.
+  bool captureFrame();
+  // A pixel of the last captured frame (x, y from the window's top-left); black before
+  // the first capture.
+  SDL_Color capturedPixel(int x, int y) const;
+  // Whether that pixel has the colour (alpha ignored).
+  bool capturedPixelIs(int x, int y, int r, int g, int b) const;
+
+ private:
+  struct Scripted {
+    uint32_t time;
+    SDL_Event event;
+  };
+  // Moves every due event into SDL's queue; while the application waits for an event
+  // and none is queued, the next scripted one is delivered early rather than hanging.
+  void deliverDue();
+  bool sdlQueueEmpty() const;
+
+  int width_;
+  int height_;
+  HarnessLog log_;
+  HarnessApp app_;
+  std::deque<Scripted> script_;
+  int failures_ = 0;
+};
+
+#endif

@@ -1,0 +1,71 @@
+#include "HarnessApp.h"
+
+#include <SDL/SDL_opengl.h>
+
+#include <string>
+
+#include "HarnessLog.h"
+#include "Timer.h"
+
+HarnessApp::HarnessApp(HarnessLog& log) : log_(log) {
+  setTimer(new Timer([this] { return static_cast<uint64_t>(wallClock_); }));
+  getTimer()->reset();
+  setEventClock([this] { return wallClock_; });
+  setSleepFunction([this](uint32_t ms) {
+    advanceWallClock(ms);
+    if (afterSleep_) afterSleep_();
+  });
+}
+
+void HarnessApp::open(int width, int height, bool fullscreen) {
+  initSDL();
+  loadWindowIcon();
+  setWindowParameters(width, height, fullscreen);
+  initAudio();
+  initVideoMode(32);
+  setupProjection();
+}
+
+void HarnessApp::advanceWallClock(uint32_t ms) { wallClock_ += ms; }
+
+void HarnessApp::preUpdate(int dt) {
+  // The frame's own work happens "during" the frame, before its sleep.
+  advanceWallClock(frameWorkMs_);
+  SDLGameApp::preUpdate(dt);
+}
+
+void HarnessApp::renderOverScreens(Graphics* graphics) {
+  SDLGameApp::renderOverScreens(graphics);
+  if (!captureRequested_) return;
+  captureRequested_ = false;
+  const size_t row = static_cast<size_t>(width_) * 4;
+  std::vector<unsigned char> bottomUp(row * static_cast<size_t>(height_));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  capture_.assign(bottomUp.size(), 0);
+  for (int y = 0; y < height_; ++y) {
+    std::copy(bottomUp.begin() + static_cast<long>(row * static_cast<size_t>(height_ - 1 - y)),
+              bottomUp.begin() + static_cast<long>(row * static_cast<size_t>(height_ - y)),
+              capture_.begin() + static_cast<long>(row * static_cast<size_t>(y)));
+  }
+}
+
+void HarnessApp::onFocusGained() { log_.add("app: focus gained"); }
+
+void HarnessApp::onFocusLost() { log_.add("app: focus lost"); }
+
+void HarnessApp::beforeVideoModeChange(bool fullscreen) {
+  log_.add(std::string("app: before video mode change fullscreen=") + (fullscreen ? "1" : "0"));
+}
+
+bool HarnessApp::afterVideoModeChange(int width, int height, bool fullscreen) {
+  log_.add("app: after video mode change " + std::to_string(width) + "x" + std::to_string(height) +
+           " fullscreen=" + (fullscreen ? "1" : "0"));
+  return true;
+}
+
+void HarnessApp::onFullscreenRestored() { log_.add("app: fullscreen restored"); }
+
+void HarnessApp::onFullscreenSuspended() { log_.add("app: fullscreen suspended"); }
+
+void HarnessApp::onInitError(int code) { log_.add("app: init error " + std::to_string(code)); }

@@ -1,0 +1,23 @@
+#ifndef KGE_TESTS_GL_TEST_WINDOW_H
+#define KGE_TESTS_GL_TEST_WINDOW_H
+
+#include "Color.h"
+
+class GLGraphics;
+
+// One SDL OpenGL window per test process (double buffer, 8-bit stencil), set up for 2D
+// drawing. It is never closed: Mesa's leftovers after SDL_Quit cannot be suppressed.
+namespace GLTestWindow {
+
+// Opens the window on first use (needs an X display, e.g. xvfb-run); false when it can't.
+bool open(int width = 1024, int height = 768);
+// The renderer bound to the window, reset to a cleared 2D frame.
+GLGraphics* beginFrame();
+// The back buffer's pixel at window coordinates (origin top-left).
+Color readPixel(int x, int y);
+int width();
+int height();
+
+}  // namespace GLTestWindow
+
+#endif
