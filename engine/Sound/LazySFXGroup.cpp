@@ -31,20 +31,17 @@ LazySFXGroup::~LazySFXGroup() {
 LazySFXGroup* LazySFXGroup::fromXml(const TiXmlElement* element, const std::string& path) {
   if (element == nullptr) return nullptr;
   const std::string kind = element->ValueStr();
+  if (kind != "Sound" && kind != "RandomSound") return nullptr;
+  LazySFXGroup* group = new LazySFXGroup(textAttribute(element, "name"), globalAttribute(element));
   if (kind == "Sound") {
-    LazySFXGroup* group = new LazySFXGroup(textAttribute(element, "name"), globalAttribute(element));
     group->addSound(new kge::LazySound(path + textAttribute(element, "fileName")));
     return group;
   }
-  if (kind == "RandomSound") {
-    LazySFXGroup* group = new LazySFXGroup(textAttribute(element, "name"), globalAttribute(element));
-    for (const TiXmlElement* child = element->FirstChildElement("Sound"); child != nullptr;
-         child = child->NextSiblingElement("Sound")) {
-      group->addSound(new kge::LazySound(path + textAttribute(child, "fileName")));
-    }
-    return group;
+  for (const TiXmlElement* child = element->FirstChildElement("Sound"); child != nullptr;
+       child = child->NextSiblingElement("Sound")) {
+    group->addSound(new kge::LazySound(path + textAttribute(child, "fileName")));
   }
-  return nullptr;
+  return group;
 }
 
 void LazySFXGroup::addSound(kge::LazySound* sound) {

@@ -2,6 +2,8 @@
 
 #include <SDL/SDL_mixer.h>
 
+#include "Sound/MixerDevice.h"
+
 bool MixerDeviceSwitch::query(MixerFormat* format) {
   int frequency = 0;
   Uint16 sampleFormat = 0;
@@ -14,7 +16,7 @@ bool MixerDeviceSwitch::query(MixerFormat* format) {
 }
 
 void MixerDeviceSwitch::saveVolumes() {
-  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) return;
+  if (!kge::isMixerOpen()) return;
   const int allocated = Mix_AllocateChannels(-1);
   for (int channel = 0; channel < kMixingChannels; ++channel) {
     channelVolumes_[channel] = channel < allocated ? Mix_Volume(channel, -1) : MIX_MAX_VOLUME;
@@ -34,7 +36,7 @@ void MixerDeviceSwitch::restoreVolumes() const {
 bool MixerDeviceSwitch::reopen(const MixerFormat& format, int bufferSamples) {
   saveVolumes();
   // Close every level: SDL_mixer counts opens, and only the last close really closes.
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_CloseAudio();
+  while (kge::isMixerOpen()) Mix_CloseAudio();
   if (Mix_OpenAudio(format.frequency, format.format, format.channels, bufferSamples) != 0) {
     return false;
   }

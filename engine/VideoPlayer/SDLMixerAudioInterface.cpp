@@ -6,6 +6,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include "Log.h"
+#include "Sound/MixerDevice.h"
 #include "Theora/TheoraVideoClip.h"
 
 namespace {
@@ -13,8 +14,6 @@ namespace {
 // Beyond what any audio device opens; also keeps the two-second staging buffer small.
 const int kMaxChannels = 8;
 const int kMaxFrequency = 192000;
-
-bool isDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ SDLMixerAudioInterface::SDLMixerAudioInterface(TheoraVideoClip* clip, int channe
     Log().error() << "SDLMixerAudioInterface: cannot open the audio device at " << frequency
                   << " Hz, " << channels << " channels (" << Mix_GetError()
                   << "); the video plays silently";
-    if (previousFormat_ != nullptr && !device_.reopen(*previousFormat_, kRestoredBufferSamples)) {
+    if (!device_.reopen(*previousFormat_, kRestoredBufferSamples)) {
       Log().error() << "SDLMixerAudioInterface: cannot reopen the audio device ("
                     << Mix_GetError() << "); sound stays off";
     }
@@ -67,7 +66,7 @@ void SDLMixerAudioInterface::restoreDevice() {
   if (previousFormat_ == nullptr) return;
   // An inert interface either never touched the device or already put it back; only a
   // device left closed by a failed reopen is tried once more.
-  if (!active_ && isDeviceOpen()) return;
+  if (!active_ && kge::isMixerOpen()) return;
   if (!device_.reopen(*previousFormat_, kRestoredBufferSamples)) {
     Log().error() << "SDLMixerAudioInterface: cannot reopen the audio device ("
                   << Mix_GetError() << "); sound stays off";

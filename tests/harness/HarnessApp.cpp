@@ -2,6 +2,7 @@
 
 #include <SDL/SDL_opengl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "HarnessLog.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL/SDL.h>
+
 // Audio helpers for the sound tests.
 namespace testaudio {
 
@@ -34,8 +36,16 @@ class MixerSession {
 };
 
 // Polls (1 ms steps) until the predicate is true or the timeout passes; true when it held.
+// Only for waiting on the audio device, which runs in real time; the timeout is generous.
 template <typename Predicate>
-bool waitFor(Predicate predicate, int timeoutMs = 5000);
+bool waitFor(Predicate predicate, int timeoutMs = 5000) {
+  const Uint32 start = SDL_GetTicks();
+  while (!predicate()) {
+    if (static_cast<int>(SDL_GetTicks() - start) > timeoutMs) return false;
+    SDL_Delay(1);
+  }
+  return true;
+}
 
 // Signed 16-bit samples of a raw capture file (the disk audio driver's output).
 std::vector<int16_t> readRawSamples(const std::string& path);
@@ -43,7 +53,5 @@ std::vector<int16_t> readRawSamples(const std::string& path);
 int peak(const std::vector<int16_t>& samples);
 
 }  // namespace testaudio
-
-#include "TestAudio.inl"
 
 #endif

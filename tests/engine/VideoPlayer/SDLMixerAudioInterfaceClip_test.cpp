@@ -144,7 +144,7 @@ TEST(BridgeCapture, theClipToneReachesTheDevice) {
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
     VideoManagerFixture videos;
     TheoraVideoClip* clip = videos.open(kToneClip);
-    SDLMixerAudioInterface* bridge = dynamic_cast<SDLMixerAudioInterface*>(clip->getAudioInterface());
+    auto* bridge = dynamic_cast<SDLMixerAudioInterface*>(clip->getAudioInterface());
     ASSERT_NE(nullptr, bridge);
     ASSERT_TRUE(videos.runUntil([&] { return bridge->getFramesPlayed() >= 44100; }));
     // The restore after the clip writes elsewhere, so this capture stays whole.

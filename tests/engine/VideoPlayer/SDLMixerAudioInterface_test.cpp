@@ -26,6 +26,12 @@ void recordingHook(void* userData, Uint8* stream, int length) {
   g_lengths.push_back(length);
   SDLMixerAudioInterface::mixerCallback(userData, stream, length);
 }
+size_t callbacksSeen() {
+  SDL_LockAudio();
+  const size_t seen = g_lengths.size();
+  SDL_UnlockAudio();
+  return seen;
+}
 
 class BridgeTest : public ::testing::Test {
  protected:
@@ -40,7 +46,9 @@ class BridgeTest : public ::testing::Test {
 
   static std::vector<float> ramp(int count) {
     std::vector<float> samples(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) samples[static_cast<size_t>(i)] = static_cast<float>(i % 1000 + 1) / 32767.0f + 1e-7f;
+    for (int i = 0; i < count; ++i) {
+      samples[static_cast<size_t>(i)] = static_cast<float>(i % 1000 + 1) / 32767.0f + 1e-7f;
+    }
     return samples;
   }
 
@@ -80,7 +88,8 @@ TEST_F(BridgeTest, theDeviceRunsAtTheClipFormatAndComesBack) {
     expectApplicationFormat();
     {
       SDLMixerAudioInterfaceFactory factory;
-      std::unique_ptr<TheoraAudioInterface> made(factory.createInstance(nullptr, c.channels, c.frequency));
+      std::unique_ptr<TheoraAudioInterface> made(
+          factory.createInstance(nullptr, c.channels, c.frequency));
       SDLMixerAudioInterface* bridge = dynamic_cast<SDLMixerAudioInterface*>(made.get());
       ASSERT_NE(nullptr, bridge);
       EXPECT_TRUE(bridge->isActive());
@@ -96,7 +105,7 @@ TEST_F(BridgeTest, theDeviceRunsAtTheClipFormatAndComesBack) {
       // Each device callback asks for exactly one chunk.
       g_lengths.clear();
       Mix_HookMusic(recordingHook, bridge);
-      ASSERT_TRUE(testaudio::waitFor([] { SDL_LockAudio(); bool seen = g_lengths.size() >= 2; SDL_UnlockAudio(); return seen; }));
+      ASSERT_TRUE(testaudio::waitFor([] { return callbacksSeen() >= 2; }));
       SDL_LockAudio();
       EXPECT_EQ(c.streamBytes, g_lengths.front());
       SDL_UnlockAudio();
@@ -108,7 +117,7 @@ TEST_F(BridgeTest, theDeviceRunsAtTheClipFormatAndComesBack) {
     // Back to the 1024-sample buffer of the application.
     g_lengths.clear();
     Mix_HookMusic(recordingHook, nullptr);
-    ASSERT_TRUE(testaudio::waitFor([] { SDL_LockAudio(); bool seen = !g_lengths.empty(); SDL_UnlockAudio(); return seen; }));
+    ASSERT_TRUE(testaudio::waitFor([] { return callbacksSeen() >= 1; }));
     Mix_HookMusic(nullptr, nullptr);
     EXPECT_EQ(4096, g_lengths.front());
   }
@@ -188,7 +197,9 @@ TEST_F(BridgeTest, theCallbackCopiesQueuedChunksWithinTheStreamLength) {
     SCOPED_TRACE(length);
     std::vector<uint8_t> stream(static_cast<size_t>(length) + 32, 0xCD);
     SDLMixerAudioInterface::mixerCallback(nullptr, stream.data(), length);
-    for (size_t i = static_cast<size_t>(length); i < stream.size(); ++i) ASSERT_EQ(0xCD, stream[i]);
+    for (size_t i = static_cast<size_t>(length); i < stream.size(); ++i) {
+      ASSERT_EQ(0xCD, stream[i]);
+    }
   }
   EXPECT_EQ(0, bridge.queuedChunks());
   EXPECT_EQ(1024, bridge.getFramesPlayed());  // everything queued, nothing more

@@ -11,6 +11,7 @@
 #include "KeyEvent.h"
 #include "MouseEvent.h"
 #include "Point.h"
+#include "RecordingGraphics.h"
 #include "ScreenBase.h"
 #include "Widgets/Widget.h"
 #include "Widgets/WidgetManager.h"
@@ -90,6 +91,31 @@ class LoggingWidget : public Widget {
   void note(const std::string& what) { log_->push_back(name_ + ":" + what); }
   std::string name_;
   Log* log_;
+};
+
+// Draws one rectangle tagged with its id (as the width) and may queue an overlay.
+class DrawingWidget : public Widget {
+ public:
+  DrawingWidget(int id, int x, int y, int layer, int overlayOrder = -1) : id_(id), overlayOrder_(overlayOrder) {
+    Rect bounds(x, y, 5, 5);
+    bounds.z = layer;
+    setBounds(bounds);
+  }
+  void render(Graphics* graphics, ScreenBase* owner) override {
+    (void)owner;
+    graphics->fillRect(0, 0, id_, 0, Color::white);
+    if (overlayOrder_ >= 0 && getWidgetManager()) getWidgetManager()->addOverlayEntry(this, overlayOrder_);
+    if (onRender) onRender();
+  }
+  void renderOverlay(Graphics* graphics, ScreenBase* owner) override {
+    (void)owner;
+    graphics->drawRect(0, 0, id_, 0, Color::white);
+  }
+  std::function<void()> onRender;
+
+ private:
+  int id_;
+  int overlayOrder_;
 };
 
 MouseEvent mouse(int type, int x, int y, int buttons = 0) {
@@ -473,4 +499,43 @@ TEST(WidgetAlignment, alignToScreenPushesEdgesOverTheLetterbox) {
     EXPECT_EQ(widget.getBounds().y, c.expectedY) << "mode " << c.mode;
   }
   ApplicationConfig::destroySingleton();
+}
+
+TEST_F(WidgetManagerTest, drawsLowestLayerFirstThenOverlaysByOrder) {
+  DrawingWidget low(1, 10, 20, 1, 7);
+  DrawingWidget high(2, 30, 40, 3, 2);
+  DrawingWidget hidden(3, 0, 0, 2, 1);
+  DrawingWidget middle(4, 5, 5, 2);
+  manager.addWidget(&high);
+  manager.addWidget(&low);
+  manager.addWidget(&hidden);
+  manager.addWidget(&middle);
+  hidden.setVisible(false);
+  RecordingGraphics g;
+  manager.render(&g, nullptr);
+  const std::vector<std::string> expected = {
+      "pushMatrix", "translate 10 20", "fillRect 0 0 1 0 255,255,255,255", "popMatrix",
+      "pushMatrix", "translate 5 5",   "fillRect 0 0 4 0 255,255,255,255", "popMatrix",
+      "pushMatrix", "translate 30 40", "fillRect 0 0 2 0 255,255,255,255", "popMatrix",
+      "pushMatrix", "translate 30 40", "drawRect 0 0 2 0 255,255,255,255", "popMatrix",
+      "pushMatrix", "translate 10 20", "drawRect 0 0 1 0 255,255,255,255", "popMatrix"};
+  EXPECT_EQ(g.calls, expected);
+  // The overlay queue lasts one frame only.
+  g.reset();
+  low.setVisible(false);
+  high.setVisible(false);
+  manager.render(&g, nullptr);
+  EXPECT_EQ(g.callsNamed("drawRect").size(), 0u);
+}
+
+TEST_F(WidgetManagerTest, widgetRemovedWhileDrawingIsNotDrawnAgain) {
+  DrawingWidget first(1, 0, 0, 1);
+  DrawingWidget second(2, 0, 0, 2, 0);
+  manager.addWidget(&first);
+  manager.addWidget(&second);
+  first.onRender = [&]() { manager.removeWidget(&second); };
+  RecordingGraphics g;
+  manager.render(&g, nullptr);
+  EXPECT_EQ(g.callsNamed("fillRect").size(), 1u);
+  EXPECT_EQ(g.callsNamed("drawRect").size(), 0u);
 }
