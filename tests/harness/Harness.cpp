@@ -9,7 +9,8 @@ Harness::Harness(int width, int height) : width_(width), height_(height), app_(l
   // The application made the configuration fresh; scenarios lay out in 800 x 600.
   ApplicationConfig::getSingleton()->loadFromFile("tests/data/app/Config800x600.xml");
   app_.open(width, height, false);
-  app_.setAfterSleep([this] { deliverDue(); });
+  // A sleep before the frame body is the nap between two waits for an event.
+  app_.setAfterSleep([this] { deliverDue(!app_.passBodyStarted()); });
   app_.beginLoop();
 }
 
@@ -84,13 +85,13 @@ bool Harness::sdlQueueEmpty() const {
   return SDL_PeepEvents(&peek, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) <= 0;
 }
 
-void Harness::deliverDue() {
+void Harness::deliverDue(bool aboutToWait) {
   while (!script_.empty() && script_.front().time <= now()) {
     SDL_Event event = script_.front().event;
     script_.pop_front();
     SDL_PushEvent(&event);
   }
-  if (app_.isActive() || !sdlQueueEmpty()) return;
+  if (!aboutToWait || app_.isActive() || !sdlQueueEmpty()) return;
   if (!script_.empty()) {
     // Waiting for an event: let the wall clock jump to the next one.
     Scripted next = script_.front();
@@ -109,7 +110,8 @@ void Harness::deliverDue() {
 }
 
 bool Harness::frame() {
-  deliverDue();
+  app_.beginPass();
+  deliverDue(true);
   return app_.runFrame();
 }
 

@@ -67,9 +67,10 @@ class Harness {
     uint32_t time;
     SDL_Event event;
   };
-  // Moves every due event into SDL's queue; while the application waits for an event
-  // and none is queued, the next scripted one is delivered early rather than hanging.
-  void deliverDue();
+  // Moves every due event into SDL's queue. When the application is about to wait for
+  // an event (inactive, before its frame body) and none is queued, the next scripted one
+  // is delivered early rather than hanging.
+  void deliverDue(bool aboutToWait);
   bool sdlQueueEmpty() const;
 
   int width_;

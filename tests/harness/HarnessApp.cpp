@@ -11,7 +11,9 @@
 HarnessApp::HarnessApp(HarnessLog& log) : log_(log) {
   setTimer(new Timer([this] { return static_cast<uint64_t>(wallClock_); }));
   getTimer()->reset();
-  setEventClock([this] { return wallClock_; });
+  // SDL's clock runs from SDL's start, well before a player's first click: without the
+  // lead, a press in the first 100 ms would count as a second click.
+  setEventClock([this] { return wallClock_ + 1000; });
   setSleepFunction([this](uint32_t ms) {
     advanceWallClock(ms);
     if (afterSleep_) afterSleep_();
@@ -30,6 +32,7 @@ void HarnessApp::open(int width, int height, bool fullscreen) {
 void HarnessApp::advanceWallClock(uint32_t ms) { wallClock_ += ms; }
 
 void HarnessApp::preUpdate(int dt) {
+  passBodyStarted_ = true;
   // The frame's own work happens "during" the frame, before its sleep.
   advanceWallClock(frameWorkMs_);
   SDLGameApp::preUpdate(dt);

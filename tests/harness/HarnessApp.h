@@ -21,6 +21,9 @@ class HarnessApp : public SDLGameApp {
   void advanceWallClock(uint32_t ms);
   // Called after every (fake) sleep, with the app possibly waiting for an event.
   void setAfterSleep(std::function<void()> hook) { afterSleep_ = std::move(hook); }
+  // Frame() marks a new pass of the loop; preUpdate marks where its waiting is over.
+  void beginPass() { passBodyStarted_ = false; }
+  bool passBodyStarted() const { return passBodyStarted_; }
   // Milliseconds every frame takes before its sleep (default 0: the sleep fills 16 ms).
   void setFrameWorkMs(uint32_t ms) { frameWorkMs_ = ms; }
 
@@ -44,6 +47,7 @@ class HarnessApp : public SDLGameApp {
   uint32_t wallClock_ = 0;
   uint32_t frameWorkMs_ = 0;
   std::function<void()> afterSleep_;
+  bool passBodyStarted_ = false;
   bool captureRequested_ = false;
   std::vector<unsigned char> capture_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ApplicationConfig.h"
+#include "Color.h"
 #include "GameApp.h"
 #include "KeyEvent.h"
 #include "MouseEvent.h"
@@ -538,4 +539,47 @@ TEST_F(WidgetManagerTest, widgetRemovedWhileDrawingIsNotDrawnAgain) {
   manager.render(&g, nullptr);
   EXPECT_EQ(g.callsNamed("fillRect").size(), 1u);
   EXPECT_EQ(g.callsNamed("drawRect").size(), 0u);
+}
+
+TEST(WidgetManagerScreen, widgetsAddedDuringTheWalksJoinSafely) {
+  PointerApp app;
+  Log log;
+  TestScreen screen;
+  WidgetManager* manager = screen.getWidgetManager();
+  LoggingWidget* spawner = new LoggingWidget("spawner", &log, 0, 0, 10, 10, 1);
+  screen.addWidget(spawner);
+  int spawned = 0;
+  spawner->onUpdate = [&]() {
+    // Many additions in one pass: the list reallocates under the walk.
+    for (int i = 0; i < 20; ++i) screen.addWidget(new LoggingWidget("child", &log, 0, 0, 1, 1, 5));
+    ++spawned;
+  };
+  screen.update(16);
+  spawner->onUpdate = nullptr;
+  EXPECT_EQ(spawned, 1);
+  EXPECT_EQ(manager->getWidgets().size(), 21u);
+  log.clear();
+  screen.update(16);
+  EXPECT_EQ(log.size(), 21u);
+  DrawingWidget* painter = new DrawingWidget(9, 0, 0, 50);
+  screen.addWidget(painter);
+  painter->onRender = [&]() { screen.addWidget(new DrawingWidget(8, 0, 0, 60)); };
+  RecordingGraphics g;
+  manager->render(&g, &screen);
+  painter->onRender = nullptr;
+  EXPECT_EQ(manager->getWidgets().size(), 23u);
+}
+
+TEST(WidgetManagerScreen, widgetRemovedTwiceIsDeletedOnce) {
+  PointerApp app;
+  Log log;
+  TestScreen screen;
+  LoggingWidget* widget = new LoggingWidget("w", &log, 0, 0, 10, 10);
+  screen.addWidget(widget);
+  screen.removeWidget(widget);
+  screen.removeWidget(widget);
+  EXPECT_EQ(widget->getWidgetManager(), nullptr);
+  screen.update(16);  // a double delete would be caught by the address sanitizer
+  EXPECT_TRUE(screen.getWidgets().empty());
+  EXPECT_TRUE(screen.getWidgetManager()->getWidgets().empty());
 }

@@ -18,6 +18,7 @@ KGE_HARNESS_SCENARIO(covered_screen) {
   harness.runFrames(2);
   harness.app().pushScreen(top);
   harness.expect(log.contains("bottom: covered"), "pushing covered the old top");
+  const int coveredAt = log.find("bottom: covered");
 
   const int bottomUpdates = bottom->updateCount();
   const int bottomRenders = bottom->renderCount();
@@ -29,8 +30,9 @@ KGE_HARNESS_SCENARIO(covered_screen) {
   harness.expect(bottom->renderCount() == bottomRenders + 10, "the covered screen was drawn every frame");
   harness.expect(top->updateCount() == 10, "the top screen was updated every frame");
   harness.expect(log.contains("top: key down sym=97"), "the top screen got the key");
-  harness.expect(!log.contains("bottom: key"), "the covered screen got no key");
-  harness.expect(!log.contains("bottom: mouse"), "the covered screen got no mouse event");
+  harness.expect(log.find("bottom: key", coveredAt) < 0, "the covered screen got no key");
+  harness.expect(log.find("bottom: mouse", coveredAt) < 0, "the covered screen got no mouse event");
+  harness.expect(log.find("top: mouse down x=600 y=300", coveredAt) >= 0, "the top screen got the press");
 
   harness.expect(harness.capturedPixelIs(600, 300, 255, 0, 0), "the covered screen's picture is visible");
   harness.expect(harness.capturedPixelIs(100, 300, 0, 255, 0), "the top screen is drawn over it");
