@@ -48,6 +48,8 @@ void GameApp::pushScreen(GameState* screen) {
 
 void GameApp::pushScreenNow(GameState* screen) {
   if (!screen) return;
+  // Popped and shown again within one frame: it lives on.
+  deleteQueue_.erase(std::remove(deleteQueue_.begin(), deleteQueue_.end(), screen), deleteQueue_.end());
   if (GameState* top = topScreen()) top->onCovered(this);
   screens_.push_back(screen);
   screen->onEnter(this);

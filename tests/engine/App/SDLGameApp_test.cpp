@@ -4,10 +4,12 @@
 
 #include <SDL/SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "FileUtils.h"
 #include "GameState.h"
 #include "KeyEvent.h"
 #include "MouseEvent.h"
@@ -515,6 +517,51 @@ TEST_F(SDLGameAppTest, aFailedModeSwitchKeepsTheOldModeAndRebuildsTheGLObjects) 
   EXPECT_NE(app.getVideoSurface(), nullptr);
   EXPECT_EQ(flags, (std::vector<uint32_t>{SDL_OPENGL | SDL_FULLSCREEN, SDL_OPENGL}));
   EXPECT_EQ((std::vector<std::string>{"before 1", "can change", "a release", "a reload"}), g_calls);
+}
+
+// ---- screenshots ---------------------------------------------------------------------
+
+namespace {
+
+bool fileExists(const std::string& path) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
+
+}  // namespace
+
+TEST_F(SDLGameAppTest, screenshotsTakeTheFirstFreeNumber) {
+  const std::string folder = app.getScreenshotFolder();
+  FileUtils::createDirectories(folder);
+  for (int n = 1; n <= 4; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
+  FILE* second = std::fopen((folder + "ScrShot2.bmp").c_str(), "wb");
+  ASSERT_NE(second, nullptr) << folder;
+  std::fclose(second);
+
+  app.takeScreenshot();
+  EXPECT_TRUE(fileExists(folder + "ScrShot1.bmp"));
+  app.takeScreenshot();
+  EXPECT_TRUE(fileExists(folder + "ScrShot3.bmp"));
+  EXPECT_FALSE(fileExists(folder + "ScrShot4.bmp"));
+  SDL_Surface* picture = SDL_LoadBMP((folder + "ScrShot3.bmp").c_str());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 64);
+  EXPECT_EQ(picture->h, 64);
+  SDL_FreeSurface(picture);
+}
+
+TEST_F(SDLGameAppTest, aScreenshotRequestIsServedAtTheEndOfTheNextRender) {
+  const std::string folder = app.getScreenshotFolder();
+  FileUtils::createDirectories(folder);
+  for (int n = 1; n <= 2; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
+  app.dispatchEvent(keyEvent(true, SDLK_F8, 0));
+  EXPECT_FALSE(fileExists(folder + "ScrShot1.bmp"));
+  ASSERT_TRUE(app.runFrame());
+  EXPECT_TRUE(fileExists(folder + "ScrShot1.bmp"));
+  EXPECT_FALSE(app.screenshotPending());
+  ASSERT_TRUE(app.runFrame());
+  EXPECT_FALSE(fileExists(folder + "ScrShot2.bmp"));
 }
 
 TEST_F(SDLGameAppTest, aFailedVideoModeAtStartUpEndsTheProcess) {

@@ -1,6 +1,7 @@
 // The life of a screen on the stack: entering, leaving, widget removal and deletion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "FadeInTransition.h"
 #include "MouseEvent.h"
 #include "MouseListeningWidget.h"
+#include "RecordingGraphics.h"
 #include "SDLGameApp.h"
 #include "ScreenBase.h"
 #include "Widgets/Widget.h"
@@ -217,4 +219,37 @@ TEST_F(ScreenBaseTest, theScreenTakesTheLetterboxOffsetAtConstruction) {
   LifeScreen screen("s");
   EXPECT_EQ(screen.getOffsetX(), 12);
   EXPECT_EQ(screen.getOffsetY(), 34);
+}
+
+TEST_F(ScreenBaseTest, drawingIsOffsetAndBracketedByTheTransitionOfThePhase) {
+  ApplicationConfig::getSingleton()->setOffsetX(12);
+  ApplicationConfig::getSingleton()->setOffsetY(34);
+  auto* screen = new LifeScreen("s");
+  screen->setEnterTransition(new FadeInTransition(100, Color(0, 0, 0, 255)));
+  app.pushScreen(screen);
+  RecordingGraphics graphics;
+  screen->render(&graphics);
+  ASSERT_GE(graphics.calls.size(), 5u);
+  EXPECT_EQ(graphics.calls[0], "loadIdentity");
+  EXPECT_EQ(graphics.calls[1], "pushMatrix");
+  EXPECT_EQ(graphics.calls[2], "translate 12 34");
+  // The fade covers everything the screen drew, inside the offset.
+  EXPECT_EQ(graphics.calls[graphics.calls.size() - 2], "fillRect 0 0 800 600 0,0,0,255");
+  EXPECT_EQ(graphics.calls.back(), "popMatrix");
+
+  for (int i = 0; i < 8; ++i) screen->update(16);
+  ASSERT_EQ(screen->getPhase(), ScreenBase::PHASE_DONE);
+  graphics.reset();
+  screen->render(&graphics);
+  EXPECT_TRUE(graphics.callsNamed("fillRect").empty());
+}
+
+TEST_F(ScreenBaseTest, aScreenPoppedAndShownAgainInTheSameFrameIsNotDeleted) {
+  auto* screen = new LifeScreen("s");
+  app.pushScreen(screen);
+  app.popScreen();
+  app.pushScreenNow(screen);
+  app.flushDeleteQueue();
+  EXPECT_EQ(app.topScreen(), screen);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s destroyed"), 0);
 }

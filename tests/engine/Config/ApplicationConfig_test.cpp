@@ -7,6 +7,8 @@
 
 #include "ApplicationConfig.h"
 #include "AssertCapture.h"
+#include "ConfigFile.h"
+#include "SystemInfo.h"
 
 namespace {
 
@@ -223,8 +225,14 @@ TEST_F(ApplicationConfigTest, setCursorNeedsTheApplicationAndAnIndexInTheList) {
 }
 
 TEST_F(ApplicationConfigTest, shippedConfigurationReads) {
+  // Found the way the game finds it: through the game parameters' role for the variant.
+  SystemInfo system("", {}, Resolution(1280, 1024));
+  ConfigFile parameters("Content/Config/" + system.getPlatformName() + "_GameParameters.cfg");
+  const std::string path = parameters.getVariantValue("ApplicationConfig", system.getConfigurationAlias());
+  EXPECT_EQ(path, "Content/Config/ApplicationConfig.xml");
+  EXPECT_EQ(parameters.getVariantValue("ApplicationConfig", "high"), path);
   ApplicationConfig* config = ApplicationConfig::getSingleton();
-  config->loadFromFile("Content/Config/ApplicationConfig.xml");
+  config->loadFromFile(path);
   EXPECT_EQ(config->getWidth(), 1024);
   EXPECT_EQ(config->getHeight(), 768);
   EXPECT_EQ(config->getActiveLanguage(), "EN");

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "Image.h"
+#include "RecordingGraphics.h"
 #include "SDLSurfaceImage.h"
 #include "Texture.h"
 
@@ -46,6 +52,52 @@ Ink inkIn(int x, int y, int width, int height) {
     }
   }
   return ink;
+}
+
+std::string outputFolder() {
+  const char* out = std::getenv("KGE_TEST_OUTPUT");
+  const std::string folder = out ? out : "/tmp/kge-test-output";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// A 32 x 32 page: 8-bit grey levels (value = x * 8 + 7) or 32-bit opaque white.
+void writePage(const std::string& path, bool grey) {
+  SDL_Surface* surface = grey ? SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 8, 0, 0, 0, 0)
+                              : SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
+  ASSERT_NE(surface, nullptr);
+  if (grey) {
+    SDL_Color ramp[256];
+    for (int i = 0; i < 256; ++i) ramp[i].r = ramp[i].g = ramp[i].b = static_cast<Uint8>(i);
+    SDL_SetColors(surface, ramp, 0, 256);
+  }
+  for (int y = 0; y < 32; ++y) {
+    Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < 32; ++x) {
+      if (grey) {
+        row[x] = static_cast<Uint8>(x * 8 + 7);
+      } else {
+        reinterpret_cast<Uint32*>(row)[x] = 0xFFFFFFFFu;
+      }
+    }
+  }
+  ASSERT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
+  SDL_FreeSurface(surface);
+}
+
+std::string writeSmallFont(bool grey) {
+  const std::string folder = outputFolder();
+  const std::string page = grey ? "grey.bmp" : "white.bmp";
+  writePage(folder + "/" + page, grey);
+  const std::string path = folder + "/" + (grey ? "grey.fnt" : "white.fnt");
+  std::ofstream file(path.c_str(), std::ios::binary);
+  file << "<font><common lineHeight=\"20\"/><pages><page id=\"0\" file=\"" << page << "\"/></pages><chars>"
+       << "<char id=\"65\" x=\"0\" y=\"0\" width=\"8\" height=\"10\" xoffset=\"1\" yoffset=\"2\" xadvance=\"10\" "
+          "page=\"0\"/>"
+       << "<char id=\"66\" x=\"8\" width=\"6\" xoffset=\"0\" yoffset=\"4\" xadvance=\"7\"/>"
+       << "<char id=\"67\" page=\"5\" xadvance=\"5\"/>"
+       << "</chars><kernings><kerning first=\"65\" second=\"66\" amount=\"-2\"/></kernings></font>";
+  return path;
 }
 
 class AngelFontGL : public ::testing::Test {
@@ -97,6 +149,55 @@ TEST_F(AngelFontGL, greyPageBecomesWhiteGlyphsWithTheGreyAsAlpha) {
   }
   // Full coverage (grey 255) gives alpha (255 * 3) * 0.3333 = 254.
   EXPECT_EQ(maxAlpha, 254);
+}
+
+TEST_F(AngelFontGL, glyphsAreDrawnAtThePenWithKerningAndLineFeeds) {
+  AssertCapture reports;
+  AngelFont font(writeSmallFont(false).c_str());
+  // The glyph on page 5 is reported; it keeps its advance but is never drawn.
+  EXPECT_EQ(reports.count(), 1);
+  EXPECT_TRUE(reports.contains("char on a page that does not exist"));
+  ASSERT_EQ(font.getPageCount(), 1u);
+  ASSERT_NE(font.getPage(0), nullptr);
+  EXPECT_EQ(font.getPage(0)->getWidth(), 32);
+  EXPECT_EQ(font.getTextWidth("AB"), 9 + 7 - 2);
+  EXPECT_EQ(font.getTextWidth("CA"), 5 + 9);
+
+  RecordingGraphics graphics;
+  font.drawText(&graphics, 100, 50, "AB\nCA", Color(1, 2, 3, 4));
+  const std::vector<std::string> expected = {
+      "enableBlending true",
+      "drawTextureScaled 100 52 8 10 tex 0,0,8,10 1,2,3,4",
+      "drawTextureScaled 107 54 6 10 tex 8,0,14,10 1,2,3,4",
+      "drawTextureScaled 105 72 8 10 tex 0,0,8,10 1,2,3,4",
+  };
+  EXPECT_EQ(graphics.calls, expected);
+
+  // A carriage return breaks kerning but does not move the pen.
+  RecordingGraphics second;
+  font.drawText(&second, 0, 0, "A\rB", Color::white);
+  ASSERT_EQ(second.calls.size(), 3u);
+  EXPECT_EQ(second.calls[2], "drawTextureScaled 9 4 6 10 tex 8,0,14,10 255,255,255,255");
+}
+
+TEST_F(AngelFontGL, eightBitPageTurnsGreyIntoAlpha) {
+  AssertCapture reports;
+  AngelFont font(writeSmallFont(true).c_str());
+  ASSERT_NE(font.getPage(0), nullptr);
+  Image* image = font.getPage(0)->getImage();
+  ASSERT_NE(image, nullptr);
+  struct Case {
+    int x;
+    int alpha;
+  } cases[] = {{0, 6}, {1, 14}, {31, 254}};
+  for (const Case& c : cases) {
+    const Color pixel = image->getPixel(c.x, 3);
+    EXPECT_EQ(pixel.r, 255) << c.x;
+    EXPECT_EQ(pixel.g, 255) << c.x;
+    EXPECT_EQ(pixel.a, c.alpha) << c.x;
+  }
+  AngelFont white(writeSmallFont(false).c_str());
+  EXPECT_EQ(white.getPage(0)->getImage()->getPixel(31, 3).a, 255);
 }
 
 TEST_F(AngelFontGL, centredTextSitsInTheMiddleOfItsRectangle) {

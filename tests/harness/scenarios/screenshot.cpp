@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Color.h"
+#include "Graphics.h"
 #include "Harness.h"
 #include "Scenario.h"
 #include "TestScreen.h"
@@ -50,6 +51,8 @@ KGE_HARNESS_SCENARIO(screenshot) {
   for (int n = 1; n <= 3; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
 
   auto* screen = new TestScreen("picture", log, Color(10, 200, 30, 255));
+  // A yellow band along the top tells whether the rows came out the right way up.
+  screen->setDraw([](Graphics* graphics) { graphics->fillRect(0, 0, 800, 40, Color(255, 255, 0, 255)); });
   app.pushScreen(screen);
   harness.runUntil(50);
 
@@ -61,6 +64,7 @@ KGE_HARNESS_SCENARIO(screenshot) {
   harness.expect(exists(folder + "ScrShot1.bmp"), "the first screenshot is ScrShot1.bmp in " + folder);
   harness.expect(bmpPixelIs(folder + "ScrShot1.bmp", 400, 300, 10, 200, 30, width), "it holds the frame's colour");
   harness.expect(width == harness.width(), "it is as wide as the window");
+  harness.expect(bmpPixelIs(folder + "ScrShot1.bmp", 400, 20, 255, 255, 0, width), "its first row is the window's top");
 
   screen->setFill(Color(200, 40, 90, 255));
   harness.keyPress(150, SDLK_F8);
