@@ -86,7 +86,9 @@ void ResourceManager::releaseResources(int flags) {
     }
   }
   if (flags & FONTS) {
-    for (auto& named : fonts_) named.second->releaseGLResources();
+    for (auto& named : fonts_) {
+      if (named.second) named.second->releaseGLResources();
+    }
   }
 }
 
@@ -97,6 +99,8 @@ void ResourceManager::reloadResources(int flags) {
     }
   }
   if (flags & FONTS) {
-    for (auto& named : fonts_) named.second->reloadGLResources();
+    for (auto& named : fonts_) {
+      if (named.second) named.second->reloadGLResources();
+    }
   }
 }

@@ -31,7 +31,8 @@ UVRect glyphRegion(const CharDescriptor& glyph) {
 
 }  // namespace
 
-AngelFont::AngelFont(const char* path) : path_(path ? path : "") {
+AngelFont::AngelFont(const char* path) {
+  path_ = path ? path : "";
   if (DeferableResource::isDeferredLoadingEnabled()) {
     markDeferred(path_);
   } else {

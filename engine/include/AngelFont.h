@@ -53,7 +53,6 @@ class AngelFont : public Font {
   const CharDescriptor* drawableChar(unsigned char ch) const;
   Texture* pageOf(const CharDescriptor& glyph) const;
 
-  std::string path_;
   std::map<uint16_t, CharDescriptor> chars_;
   std::vector<Texture*> pages_;  // owned; null where the picture did not load
 };

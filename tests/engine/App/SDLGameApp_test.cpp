@@ -14,6 +14,8 @@
 #include "KeyEvent.h"
 #include "MouseEvent.h"
 #include "SDLGameApp.h"
+#include "ResourceManager.h"
+#include "Texture.h"
 #include "Timer.h"
 
 namespace {
@@ -62,6 +64,19 @@ class RecordingState : public GameState {
   std::vector<MouseEvent> mice;
   bool popOnInput = false;
   bool popOnUpdate = false;
+
+ private:
+  std::string name_;
+};
+
+// A texture that only notes its GL life.
+class CountingTexture : public Texture {
+ public:
+  explicit CountingTexture(const std::string& name) : name_(name) {}
+  void loadDeferred() override {}
+  void bind() override {}
+  void reload() override { g_calls.push_back(name_ + " reload"); }
+  void unload() override { g_calls.push_back(name_ + " unload"); }
 
  private:
   std::string name_;
@@ -497,6 +512,27 @@ TEST_F(SDLGameAppTest, aModeSwitchReleasesAndReloadsEveryScreenThenTellsTheApp) 
   EXPECT_EQ((std::vector<std::string>{"before 1", "can change", "a release", "b release", "a reload", "b reload",
                                       "after 1"}),
             g_calls);
+}
+
+TEST_F(SDLGameAppTest, aModeSwitchRebuildsEveryRegistryTheCursorAndTheScreensInOrder) {
+  app.allowModeChange = true;
+  app.getResourceManager()->addTexture("global", new CountingTexture("global"));
+  int first = -1;
+  int second = -1;
+  app.createResourceManager(first)->addTexture("lent", new CountingTexture("lent0"));
+  app.createResourceManager(second)->addTexture("lent", new CountingTexture("lent1"));
+  app.destroyResourceManager(first);  // a null entry is skipped
+  app.setCursor(new CountingTexture("cursor"));
+  app.pushScreen(new RecordingState("a"));
+  app.setVideoModeFunction([](int w, int h, int bpp, uint32_t f) {
+    return SDL_SetVideoMode(w, h, bpp, f & ~static_cast<uint32_t>(SDL_FULLSCREEN));
+  });
+  app.setFullscreen(true);
+  EXPECT_EQ((std::vector<std::string>{"before 1", "can change", "global unload", "cursor unload", "lent1 unload",
+                                      "a release", "global reload", "cursor reload", "lent1 reload", "a reload",
+                                      "after 1"}),
+            g_calls);
+  app.destroyResourceManager(second);
 }
 
 TEST_F(SDLGameAppTest, aFailedModeSwitchKeepsTheOldModeAndRebuildsTheGLObjects) {

@@ -308,8 +308,10 @@ TEST_F(VideoPlayerScreenTest, subtitlesNeedAFileAndARegisteredFont) {
       EXPECT_EQ(screen.getSubtitles()->getBounds().z, 7);
       EXPECT_EQ(screen.getWidgets().size(), 1u);
       // Loaded again (a reused player): the old subtitles go before new ones come.
+      SubtitlesWidget* first = screen.getSubtitles();
       screen.loadConfig(c.file);
-      screen.onUpdate(16);
+      EXPECT_NE(screen.getSubtitles(), first);
+      screen.update(16);  // removed widgets go here
       EXPECT_EQ(screen.getWidgets().size(), 1u);
     }
   }
