@@ -114,7 +114,19 @@ void Animation2D::deleteActions() {
   ++actionsGeneration_;
 }
 
+void Animation2D::destroy() {
+  delete this;
+}
+
+bool Animation2D::leaveBusy() {
+  --busy_;
+  if (busy_ > 0 || !destroyWhenIdle_) return false;
+  delete this;
+  return true;
+}
+
 void Animation2D::startPlaying(int layer) {
+  ++busy_;
   if (!playing_) {
     deleteActions();
     layer_ = layer;
@@ -124,11 +136,12 @@ void Animation2D::startPlaying(int layer) {
     playing_ = true;
   }
   const unsigned generation = actionsGeneration_;
-  for (std::size_t i = 0; i < actions_.size(); ++i) {
+  for (std::size_t i = 0; i < actions_.size() && !destroyWhenIdle_; ++i) {
     if (!actions_[i]->isRunning()) actions_[i]->start(this, static_cast<int>(i));
     // A start may end at once and the listener may stop the animation.
-    if (generation != actionsGeneration_) return;
+    if (generation != actionsGeneration_) break;
   }
+  leaveBusy();
 }
 
 void Animation2D::stopPlaying() {
@@ -141,12 +154,14 @@ void Animation2D::stopPlaying() {
 void Animation2D::update(int dt, ScreenBase* owner) {
   (void)owner;
   if (paused_) return;
+  ++busy_;
   const unsigned generation = actionsGeneration_;
-  for (std::size_t i = 0; i < actions_.size(); ++i) {
+  for (std::size_t i = 0; i < actions_.size() && !destroyWhenIdle_; ++i) {
     actions_[i]->update(dt);
     // The end callback may have stopped (and deleted) the trees.
-    if (generation != actionsGeneration_) return;
+    if (generation != actionsGeneration_) break;
   }
+  leaveBusy();
 }
 
 void Animation2D::actionFinished(int actionId) {

@@ -55,12 +55,17 @@ class Animation2D : public Widget, public kge::ActionListener {
   const std::vector<AnimationElement2D*>& getElements() const { return elements_; }
   const std::vector<TinyAction*>& getActions() const { return actions_; }
   AnimationPlayer* getPlayer() const { return player_; }
+  // Deletes the animation, or, when called from inside its own update or start (an end
+  // callback), as soon as that call is over.
+  void destroy();
   // The player is going away: no more calls into it, no more drawing.
   void detachFromPlayer();
 
  private:
   void renderElements(Graphics* graphics, float ox, float oy);
   void deleteActions();
+  // Ends a busy call; true when the animation was destroyed (nothing may touch it then).
+  bool leaveBusy();
 
   std::vector<AnimationElement2D*> elements_;  // owned, in drawing order
   bool playing_ = false;
@@ -77,6 +82,8 @@ class Animation2D : public Widget, public kge::ActionListener {
   bool added_ = false;
   // Bumped whenever the trees are replaced, so an update walk notices a stop from a callback.
   unsigned actionsGeneration_ = 0;
+  int busy_ = 0;                 // nesting of update / startPlaying calls
+  bool destroyWhenIdle_ = false;  // destroy() came while busy
 };
 
 #endif

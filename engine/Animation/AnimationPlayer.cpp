@@ -29,7 +29,7 @@ AnimationPlayer::~AnimationPlayer() {
     if (!animation) continue;
     if (!animation->isAdded()) {
       animation->detachFromPlayer();
-      delete animation;
+      animation->destroy();
       continue;
     }
     // Owned by its screen from now on: take it off the screen, and make sure nothing it
@@ -65,9 +65,11 @@ void AnimationPlayer::play(int id, int layer, int x, int y, ScreenBase* screen) 
   // The start may have ended the animation and the owner may have removed it.
   if (getAnimation(id) != animation) return;
   if (!animation->isPlaying() || !screen) return;
-  animation->setEnabled(false);
   // Already shown: only move it, never add it a second time.
-  if (!animation->getWidgetManager()) screen->addWidget(animation);
+  if (!animation->getWidgetManager()) {
+    animation->setEnabled(false);
+    screen->addWidget(animation);
+  }
   animation->setZ(layer);
   animation->setAdded(true);
   animation->setPosition(x, y, false);
@@ -101,7 +103,8 @@ void AnimationPlayer::removeAnimation(int id, ScreenBase* screen) {
     ScreenBase* owner = manager && manager->getOwner() ? manager->getOwner() : screen;
     owner->removeWidget(animation);
   } else {
-    delete animation;
+    // May be inside its own update (an end callback): destroy waits for that to return.
+    animation->destroy();
   }
 }
 

@@ -115,13 +115,20 @@ void GLTexture::applyAlphaCompanion(const std::string& path) {
 void GLTexture::upload() {
   SDLSurfaceImage* canvas = dynamic_cast<SDLSurfaceImage*>(image_);
   OGL_TextureInfo* info = OGL_FromSurface(canvas ? canvas->getSurface() : nullptr);
+  if (!info) {
+    Log().error() << "GLTexture: cannot upload " << path_ << ": " << SDL_GetError();
+    // An empty transparent picture in its place: drawing it draws nothing, hit tests miss.
+    delete image_;
+    canvas = new SDLSurfaceImage(1, 1);
+    image_ = canvas;
+    sourceWidth_ = sourceHeight_ = 1;
+    info = OGL_FromSurface(canvas->getSurface());
+  }
   width_ = sourceWidth_;
   height_ = sourceHeight_;
   if (!info) {
-    Log().error() << "GLTexture: cannot upload " << path_ << ": " << SDL_GetError();
     hasGLName_ = false;
-    textureWidth_ = canvas ? canvas->getWidth() : 0;
-    textureHeight_ = canvas ? canvas->getHeight() : 0;
+    textureWidth_ = textureHeight_ = 1;
     loaded_ = true;
     return;
   }

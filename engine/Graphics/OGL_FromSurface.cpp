@@ -109,7 +109,13 @@ OGL_TextureInfo* OGL_FromSurface(SDL_Surface* surface) {
 
   OGL_TextureInfo* info = nullptr;
   if (!matched || changed) {
+    // Copied as it is: with its per-surface alpha on, the blit would blend onto the empty
+    // canvas and keep the canvas's zero alpha.
+    const Uint32 alphaFlags = surface->flags & (SDL_SRCALPHA | SDL_RLEACCELOK);
+    const Uint8 alphaValue = surface->format->alpha;
+    SDL_SetAlpha(surface, 0, 0);
     SDL_Surface* converted = OGL_ConvertToRGBA(surface, width, height);
+    SDL_SetAlpha(surface, alphaFlags, alphaValue);
     if (!converted) {
       SDL_SetError("SDL_oglblit: Couldn't copy an unsupported surface to an RGBA surface.");
       return nullptr;

@@ -53,52 +53,56 @@ int lineLeft(const Rect& rect, int lineWidth, int hAlign) {
   return rect.x;
 }
 
-}  // namespace
+struct PlacedLine {
+  int x;
+  int y;
+  std::string text;
+};
 
-// The three rectangle operations share this layout; drawLine(x, top, line) draws one line.
-template <typename DrawLine>
-static void layOutInRect(const Font& font, const Rect& rect, const std::string& text, int hAlign, int vAlign,
-                         bool wrap, DrawLine drawLine, int* blockTop, int* blockHeight) {
+struct Block {
+  int top = 0;
+  int height = 0;
+  std::vector<PlacedLine> lines;
+};
+
+// The three rectangle operations share this layout; each line is measured once.
+Block layOutInRect(const Font& font, const Rect& rect, const std::string& text, int hAlign, int vAlign, bool wrap) {
   std::string copy = text;
   if (wrap) font.wrapText(text, copy, rect.width);
-  const std::vector<std::string> lines = splitAt(copy, '\n');
-  const int height = static_cast<int>(lines.size()) * font.getLineHeight();
-  int top = firstLineTop(rect, height, vAlign);
-  if (blockTop) *blockTop = top;
-  if (blockHeight) *blockHeight = height;
-  for (const std::string& line : lines) {
-    drawLine(lineLeft(rect, font.getTextWidth(line), hAlign), top, line);
+  const std::vector<std::string> pieces = splitAt(copy, '\n');
+  Block block;
+  block.height = static_cast<int>(pieces.size()) * font.getLineHeight();
+  block.top = firstLineTop(rect, block.height, vAlign);
+  int top = block.top;
+  for (const std::string& piece : pieces) {
+    block.lines.push_back({lineLeft(rect, font.getTextWidth(piece), hAlign), top, piece});
     top += font.getLineHeight();
   }
+  return block;
 }
+
+}  // namespace
 
 void Font::renderTextInRect(ImageGraphics* graphics, const Rect& rect, const std::string& text, const Color& color,
                             int hAlign, int vAlign, bool wrap, bool useAlpha) {
-  layOutInRect(*this, rect, text, hAlign, vAlign, wrap,
-               [&](int x, int y, const std::string& line) { renderText(graphics, x, y, line, color, useAlpha); },
-               nullptr, nullptr);
+  const Block block = layOutInRect(*this, rect, text, hAlign, vAlign, wrap);
+  for (const PlacedLine& line : block.lines) renderText(graphics, line.x, line.y, line.text, color, useAlpha);
 }
 
 void Font::drawTextInRectWithBackground(Graphics* graphics, const Rect& rect, const std::string& text,
                                         const Color& textColor, const Color& background, int hAlign, int vAlign,
                                         bool wrap) {
-  // The box needs the block's place before any line is drawn: lay out once to measure.
+  const Block block = layOutInRect(*this, rect, text, hAlign, vAlign, wrap);
   if (background != Color::transparentWhite) {
-    int top = 0;
-    int height = 0;
-    layOutInRect(*this, rect, text, hAlign, vAlign, wrap, [](int, int, const std::string&) {}, &top, &height);
-    graphics->fillRect(rect.x, top, rect.width, height, background);
+    graphics->fillRect(rect.x, block.top, rect.width, block.height, background);
   }
-  layOutInRect(*this, rect, text, hAlign, vAlign, wrap,
-               [&](int x, int y, const std::string& line) { drawText(graphics, x, y, line, textColor); }, nullptr,
-               nullptr);
+  for (const PlacedLine& line : block.lines) drawText(graphics, line.x, line.y, line.text, textColor);
 }
 
 void Font::drawTextInRect(Graphics* graphics, const Rect& rect, const std::string& text, const Color& color,
                           int hAlign, int vAlign, bool wrap) {
-  layOutInRect(*this, rect, text, hAlign, vAlign, wrap,
-               [&](int x, int y, const std::string& line) { drawText(graphics, x, y, line, color); }, nullptr,
-               nullptr);
+  const Block block = layOutInRect(*this, rect, text, hAlign, vAlign, wrap);
+  for (const PlacedLine& line : block.lines) drawText(graphics, line.x, line.y, line.text, color);
 }
 
 void Font::drawTextInRectRotated(Graphics* graphics, const Rect& rect, float angle, const std::string& text,

@@ -69,10 +69,10 @@ class MessageDialogSimple : public Widget, public AnimationPlayerListener, publi
     bool wrapMessage = true;  // wrapped once, at construction, to the rectangle width
   };
 
-  static const int kOpenAnimationId = 790790;
-  static const int kCloseAnimationId = 790791;
-  static const int kButtonId = -10000;
-  static const int kOverlayOrder = 100;
+  static constexpr int kOpenAnimationId = 790790;
+  static constexpr int kCloseAnimationId = 790791;
+  static constexpr int kButtonId = -10000;
+  static constexpr int kOverlayOrder = 100;
 
   MessageDialogSimple(const Description& description, MessageDialogSimpleListener* listener, int dialogId);
   ~MessageDialogSimple() override;

@@ -17,7 +17,7 @@ class Texture;
 class SimpleTextListWidget : public Widget {
  public:
   // Row spacing added to the font's line height.
-  static const int kRowSpacing = 16;
+  static constexpr int kRowSpacing = 16;
 
   // The listener and g_defaultFont are required.
   SimpleTextListWidget(SimpleTextListListener* owner, int width, int height);

@@ -28,7 +28,7 @@ class SubtitlesWidget : public Widget, public kge::ActionListener {
   };
 
   // Action id of the timing sequence.
-  static const int kTimingId = 6777;
+  static constexpr int kTimingId = 6777;
 
   // Reads the file and starts the timing at once.
   SubtitlesWidget(const std::string& fileName, const Rect& displayArea, Color textColor, Font* font,

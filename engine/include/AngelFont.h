@@ -34,6 +34,7 @@ class AngelFont : public Font {
 
   void loadDeferred() override;
   int getTextWidth(const std::string& text) const override;
+  // Copies the glyphs in the page's own colours; the colour is not applied.
   void renderText(ImageGraphics* graphics, int x, int y, const std::string& text, const Color& color,
                   bool useAlpha) override;
   void drawText(Graphics* graphics, int x, int y, const std::string& text, const Color& color) override;

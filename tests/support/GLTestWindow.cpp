@@ -2,7 +2,9 @@
 
 #include <GL/gl.h>
 #include <SDL/SDL.h>
-#include <SDL/SDL_image.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
 
 #include "GLGraphics.h"
 
@@ -46,6 +48,50 @@ Color readPixel(int x, int y) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, g_height - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   return Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+std::vector<Color> readPixels(int x, int y, int w, int h) {
+  std::vector<Color> block;
+  if (w <= 0 || h <= 0) return block;
+  std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+  glFinish();
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, g_height - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  block.reserve(static_cast<size_t>(w) * h);
+  // GL's rows run bottom-up.
+  for (int row = h - 1; row >= 0; --row) {
+    const unsigned char* p = &rgba[static_cast<size_t>(row) * w * 4];
+    for (int col = 0; col < w; ++col, p += 4) block.push_back(Color(p[0], p[1], p[2], p[3]));
+  }
+  return block;
+}
+
+bool saveScreenshot(const std::string& fileName) {
+  const char* folder = std::getenv("KGE_TEST_OUTPUT");
+  if (!folder || !*folder || !g_open) return false;
+  const std::string base(folder);
+  for (size_t slash = base.find('/', 1); slash != std::string::npos; slash = base.find('/', slash + 1)) {
+    mkdir(base.substr(0, slash).c_str(), 0755);
+  }
+  mkdir(base.c_str(), 0755);
+  std::vector<Color> pixels = readPixels(0, 0, g_width, g_height);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurface(SDL_SWSURFACE, g_width, g_height, 24, 0x0000FF, 0x00FF00, 0xFF0000, 0);
+  if (!surface) return false;
+  for (int y = 0; y < g_height; ++y) {
+    unsigned char* row = static_cast<unsigned char*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < g_width; ++x) {
+      const Color& c = pixels[static_cast<size_t>(y) * g_width + x];
+      row[x * 3] = c.r;
+      row[x * 3 + 1] = c.g;
+      row[x * 3 + 2] = c.b;
+    }
+  }
+  const std::string path = base + "/" + fileName;
+  const bool written = SDL_SaveBMP(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return written;
 }
 
 int width() { return g_width; }

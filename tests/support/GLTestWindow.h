@@ -1,6 +1,9 @@
 #ifndef KGE_TESTS_GL_TEST_WINDOW_H
 #define KGE_TESTS_GL_TEST_WINDOW_H
 
+#include <string>
+#include <vector>
+
 #include "Color.h"
 
 class GLGraphics;
@@ -15,8 +18,13 @@ bool open(int width = 1024, int height = 768);
 GLGraphics* beginFrame();
 // The back buffer's pixel at window coordinates (origin top-left).
 Color readPixel(int x, int y);
+// A w x h block of the back buffer, rows from the top, left to right.
+std::vector<Color> readPixels(int x, int y, int w, int h);
 int width();
 int height();
+// Writes the back buffer as a BMP into $KGE_TEST_OUTPUT (created when missing), for a look
+// after a failure; false when the variable is unset or the file can't be written.
+bool saveScreenshot(const std::string& fileName);
 
 }  // namespace GLTestWindow
 

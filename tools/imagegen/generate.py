@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the sample pictures of Content/Images with our own code (PNG written with zlib),
-then makes the JPEG and WebP variants with ImageMagick's convert.
+"""Draws the sample pictures of Content/Images (and their twice-as-large twins in
+Content/Images_HIGH) with our own code (PNG written with zlib), then makes the JPEG and
+WebP variants with ImageMagick's convert.
 
     python3 tools/imagegen/generate.py        (from the repository root)
 """
@@ -9,7 +10,8 @@ import struct
 import subprocess
 import zlib
 
-OUT = os.path.join("Content", "Images", "Samples")
+SETS = [(os.path.join("Content", "Images", "Samples"), 1),
+        (os.path.join("Content", "Images_HIGH", "Samples"), 2)]
 
 # 3x5 digits for numbered frames.
 DIGITS = {
@@ -48,6 +50,17 @@ class Picture:
                     if bit == "1":
                         self.rect(x + (i * 4 + col) * scale, y + row * scale, scale, scale, rgba)
 
+    def scaled(self, factor):
+        """Nearest-neighbour enlargement (the high-resolution set)."""
+        if factor == 1:
+            return self
+        big = Picture(self.width * factor, self.height * factor)
+        for y in range(big.height):
+            row = (y // factor) * self.width
+            for x in range(big.width):
+                big.pixels[y * big.width + x] = list(self.pixels[row + x // factor])
+        return big
+
     def save_png(self, path):
         raw = b"".join(
             b"\x00" + bytes(v for p in self.pixels[y * self.width:(y + 1) * self.width] for v in p)
@@ -66,40 +79,37 @@ def convert(source, target, *options):
     subprocess.run(["convert", source, *options, target], check=True)
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def draw_all():
+    """name -> (picture, format); the JPEG's alpha companion is a picture of its own."""
+    pictures = {}
     # 300x200 with alpha: a red frame around a green field, a transparent hole in the middle.
     p = Picture(300, 200, (200, 30, 30, 255))
     p.rect(10, 10, 280, 180, (30, 180, 60, 255))
     p.rect(120, 70, 60, 60, (0, 0, 0, 0))
-    p.save_png(os.path.join(OUT, "panel.png"))
+    pictures["panel.png"] = p
 
     # A round badge: opaque disc on transparency (hit tests and outlines).
     p = Picture(64, 64)
     p.disc(32, 32, 24, (240, 200, 40, 255))
-    p.save_png(os.path.join(OUT, "badge.png"))
+    pictures["badge.png"] = p
 
     # JPEG picture with its brightness-as-alpha companion: the left half opaque, the right transparent.
     p = Picture(128, 64, (40, 90, 220, 255))
     p.rect(0, 0, 64, 64, (220, 120, 40, 255))
-    p.save_png("/tmp/kge_photo.png")
-    convert("/tmp/kge_photo.png", os.path.join(OUT, "photo.jpg"), "-quality", "92")
+    pictures["photo.jpg"] = p
     m = Picture(128, 64, (0, 0, 0, 255))
     m.rect(0, 0, 64, 64, (255, 255, 255, 255))
-    m.save_png("/tmp/kge_photo_mask.png")
-    convert("/tmp/kge_photo_mask.png", os.path.join(OUT, "photo_.jpg"), "-quality", "95")
+    pictures["photo_.jpg"] = m
 
     # WebP (lossy: the image loader reads only the VP8 form).
-    p = Picture(32, 32, (90, 20, 160, 255))
-    p.save_png("/tmp/kge_tile.png")
-    convert("/tmp/kge_tile.png", os.path.join(OUT, "tile.webp"), "-quality", "90")
+    pictures["tile.webp"] = Picture(32, 32, (90, 20, 160, 255))
 
     # Sprite strip: 8 frames of 32x32 side by side, each with its number.
     p = Picture(256, 32)
     for i in range(8):
         p.rect(i * 32 + 1, 1, 30, 30, (40 + i * 25, 80, 200 - i * 20, 255))
         p.digit(str(i), i * 32 + 10, 8, 3, (255, 255, 255, 255))
-    p.save_png(os.path.join(OUT, "strip8.png"))
+    pictures["strip8.png"] = p
 
     # Grid sheet: 4 columns x 2 rows of 32x32 numbered frames.
     p = Picture(128, 64)
@@ -107,7 +117,27 @@ def main():
         col, row = i % 4, i // 4
         p.rect(col * 32 + 1, row * 32 + 1, 30, 30, (200, 60 + i * 20, 60, 255))
         p.digit(str(i), col * 32 + 10, row * 32 + 8, 3, (0, 0, 0, 255))
-    p.save_png(os.path.join(OUT, "grid4x2.png"))
+    pictures["grid4x2.png"] = p
+    return pictures
+
+
+QUALITY = {"photo.jpg": "92", "photo_.jpg": "95", "tile.webp": "90"}
+
+
+def main():
+    pictures = draw_all()
+    for out, factor in SETS:
+        os.makedirs(out, exist_ok=True)
+        for name, picture in pictures.items():
+            target = os.path.join(out, name)
+            picture = picture.scaled(factor)
+            if name.endswith(".png"):
+                picture.save_png(target)
+                continue
+            temporary = os.path.join("/tmp", "kge_imagegen_%d_%s.png" % (factor, name.replace(".", "_")))
+            picture.save_png(temporary)
+            convert(temporary, target, "-quality", QUALITY[name])
+            os.remove(temporary)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,9 @@ Pictures:
   Locations/Harbour/Door.png          over-effect picture of the doors
   Locations/Lighthouse/Lighthouse.png the close-up's picture: transparent outside a round window
   Locations/Lighthouse/Lamp.png       an item of the close-up
+  Locations/Quay/Quay.png             the second world scene
+  Locations/Quay/Crate.png            an item of the quay
+  Locations/Attic/Attic.png           the sample hidden-object scene
   Inventory/*.png                     one icon per inventory item
 
 Shapes the tests rely on: Shell.png is 32x32 with a disc of radius 14 about (16, 16), so
@@ -122,6 +125,27 @@ def lamp():
     return c
 
 
+def quay():
+    c = Canvas(320, 240, (70, 110, 90, 255))      # hills
+    c.rect(0, 170, 320, 240, (110, 100, 90, 255))  # the quay's stones
+    c.rect(30, 150, 70, 170, (150, 110, 60, 255))  # crates
+    c.rect(280, 80, 310, 170, (60, 40, 20, 255))   # the way back
+    return c
+
+
+def crate():
+    c = Canvas(24, 24)
+    c.rect(0, 0, 24, 24, (160, 120, 60, 255))
+    c.rect(3, 3, 21, 21, (120, 85, 40, 255))
+    return c
+
+
+def attic():
+    c = Canvas(320, 240, (90, 70, 50, 255))
+    c.rect(100, 60, 220, 180, (120, 95, 70, 255))
+    return c
+
+
 def icon(rgba):
     c = Canvas(48, 48)
     c.disc(24, 24, 22, (60, 50, 40, 200))
@@ -139,6 +163,9 @@ def main():
     door_glow().save(os.path.join(loc, "Harbour", "Door.png"))
     lighthouse().save(os.path.join(loc, "Lighthouse", "Lighthouse.png"))
     lamp().save(os.path.join(loc, "Lighthouse", "Lamp.png"))
+    quay().save(os.path.join(loc, "Quay", "Quay.png"))
+    crate().save(os.path.join(loc, "Quay", "Crate.png"))
+    attic().save(os.path.join(loc, "Attic", "Attic.png"))
     icons = {
         "Key": (220, 180, 40, 255), "Rope": (170, 130, 80, 255), "Crowbar": (120, 120, 130, 255),
         "Anchor": (80, 80, 90, 255), "Chain": (150, 150, 160, 255), "Coin": (240, 210, 60, 255),

@@ -1,5 +1,6 @@
 #include "LocationElements/ActionArea.h"
 
+#include <cstdint>
 #include <tinyxml.h>
 
 #include "Assert.h"
@@ -131,7 +132,10 @@ void ActionArea::loadExtendedHead(Buffer& buffer) {
 }
 
 bool ActionArea::hitTest(const int& x, const int& y) {
-  return x_ <= x && x < x_ + width_ && y_ <= y && y < y_ + height_;
+  // 64-bit sums: a corrupted record may hold any position and size.
+  const int64_t right = static_cast<int64_t>(x_) + width_;
+  const int64_t bottom = static_cast<int64_t>(y_) + height_;
+  return x_ <= x && x < right && y_ <= y && y < bottom;
 }
 
 void ActionArea::onMouseEnter() { mouseOver_ = true; }

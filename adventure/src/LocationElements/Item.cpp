@@ -1,5 +1,6 @@
 #include "LocationElements/Item.h"
 
+#include <cstdint>
 #include <tinyxml.h>
 
 #include "Assert.h"
@@ -57,7 +58,9 @@ bool Item::hitTest(const int& x, const int& y) {
   if (clickThrough_ || !texture_) {
     return false;
   }
-  if (x < x_ || x >= x_ + texture_->getWidth() || y < y_ || y >= y_ + texture_->getHeight()) {
+  // 64-bit sums: a corrupted record may hold any position.
+  if (x < x_ || x >= static_cast<int64_t>(x_) + texture_->getWidth() || y < y_ ||
+      y >= static_cast<int64_t>(y_) + texture_->getHeight()) {
     return false;
   }
   // The canvas holds the picture at its top-left corner: picture and image coordinates agree.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AssertCapture.h"
+#include "GameServices.h"
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/AdventureLocation.h"
 #include "Buffer.h"
@@ -34,26 +35,12 @@ class TestLocation : public AdventureLocation {
   int idSeenByExtras = -100;
 };
 
-ActiveElement* makeActionArea(AdventureLocation* owner) { return new ActionArea(owner); }
-ActiveElement* makeItem(AdventureLocation* owner) { return new Item(owner); }
-ActiveElement* makeAnimation(AdventureLocation*) { return new AnimationElement(); }
-ActiveElement* makeConditionArea(AdventureLocation* owner) { return new ConditionActionArea(owner); }
-ActiveElement* makeInteractiveArea(AdventureLocation* owner) {
-  return new InteractiveActionArea(owner);
-}
-ActiveElement* makeLockedArea(AdventureLocation* owner) { return new LockedActionArea(owner); }
-
 class Locations : public ::testing::Test {
  protected:
   void SetUp() override {
     ActiveElementFactory* factory = ActiveElementFactory::getSingleton();
     factory->reset();
-    factory->registerGenerator("ActionArea", &makeActionArea);
-    factory->registerGenerator("Item", &makeItem);
-    factory->registerGenerator("Animation", &makeAnimation);
-    factory->registerGenerator("ConditionActionArea", &makeConditionArea);
-    factory->registerGenerator("InteractiveActionArea", &makeInteractiveArea);
-    factory->registerGenerator("LockedActionArea", &makeLockedArea);
+    GameServices::registerElementGenerators();
   }
   void TearDown() override { ActiveElementFactory::getSingleton()->reset(); }
 };

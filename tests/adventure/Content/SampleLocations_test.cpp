@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AssertCapture.h"
+#include "GameServices.h"
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/AdventureLocation.h"
 #include "ExtraClasses/ConditionActionArea.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const char* const kLocations[] = {"Content/Locations/Harbour/Harbour.xml",
+const char* const kLocations[] = {"Content/Locations/Harbour/Harbour.xml", "Content/Locations/Quay/Quay.xml",
                                   "Content/Locations/Lighthouse/Lighthouse.xml"};
 
 // A scene that also reads the entry script, as the game's scenes do.
@@ -39,26 +40,12 @@ class SampleScene : public AdventureLocation {
   ActionList actionList;
 };
 
-ActiveElement* makeActionArea(AdventureLocation* owner) { return new ActionArea(owner); }
-ActiveElement* makeItem(AdventureLocation* owner) { return new Item(owner); }
-ActiveElement* makeAnimation(AdventureLocation*) { return new AnimationElement(); }
-ActiveElement* makeConditionArea(AdventureLocation* owner) { return new ConditionActionArea(owner); }
-ActiveElement* makeInteractiveArea(AdventureLocation* owner) {
-  return new InteractiveActionArea(owner);
-}
-ActiveElement* makeLockedArea(AdventureLocation* owner) { return new LockedActionArea(owner); }
-
 class SampleContent : public ::testing::Test {
  protected:
   void SetUp() override {
     ActiveElementFactory* factory = ActiveElementFactory::getSingleton();
     factory->reset();
-    factory->registerGenerator("ActionArea", &makeActionArea);
-    factory->registerGenerator("Item", &makeItem);
-    factory->registerGenerator("Animation", &makeAnimation);
-    factory->registerGenerator("ConditionActionArea", &makeConditionArea);
-    factory->registerGenerator("InteractiveActionArea", &makeInteractiveArea);
-    factory->registerGenerator("LockedActionArea", &makeLockedArea);
+    GameServices::registerElementGenerators();
   }
   void TearDown() override { ActiveElementFactory::getSingleton()->reset(); }
 };

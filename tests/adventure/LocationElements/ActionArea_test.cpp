@@ -313,6 +313,29 @@ TEST_F(ActionAreas, hitTestIncludesLeftAndTopEdgesOnly) {
   EXPECT_FALSE(area->hitTest(20, 19));
 }
 
+TEST_F(ActionAreas, hitTestOfAHugeSavedAreaDoesNotOverflow) {
+  ActionArea saved(&areaListener);
+  Buffer record;
+  saved.save(record);
+  // Rewrite x and width (head: id, x, ...; then width right after the label) as INT_MAX.
+  std::vector<uint8_t> bytes(record.getData(), record.getData() + record.getByteSize());
+  const int xOffset = 4;
+  const int widthOffset = 4 * 4 + 2 + 2;  // four ints, two bools, an empty label
+  for (int i = 0; i < 4; ++i) {
+    bytes[xOffset + i] = i == 3 ? 0x7f : 0xff;
+    bytes[widthOffset + i] = i == 3 ? 0x7f : 0xff;
+  }
+  Buffer corrupted;
+  corrupted.assign(bytes.data(), static_cast<int>(bytes.size()));
+  ActionArea loaded(&areaListener);
+  loaded.load(corrupted);
+  ASSERT_EQ(0x7fffffff, loaded.getX());
+  ASSERT_EQ(0x7fffffff, loaded.getWidth());
+  EXPECT_FALSE(loaded.hitTest(0, 0));
+  EXPECT_FALSE(loaded.hitTest(0x7ffffffe, 0));
+  EXPECT_FALSE(loaded.hitTest(0x7fffffff, 0));  // reaches the right-edge sum
+}
+
 TEST_F(ActionAreas, pointerOverTheAreaIsTracked) {
   auto area = fromXml<InteractiveActionArea>("<InteractiveActionArea id='1' width='1' height='1'/>");
   area->onMouseEnter();

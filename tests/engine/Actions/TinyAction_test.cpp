@@ -171,6 +171,21 @@ TEST(TinyAccelerator, valuesAlongTheCurveInBothDirections) {
   }
 }
 
+TEST(TinyAccelerator, floatTargetKeepsTheFraction) {
+  RecordingListener listener;
+  float value = 1.0f;
+  TinyAccelerator<float> action(TinyDuration(1000), &value, 100.0f, 1);
+  action.start(&listener, 0);
+  const float expected[] = {7.25f, 26.0f, 57.25f, 101.0f};
+  for (float e : expected) {
+    action.update(250);
+    EXPECT_FLOAT_EQ(value, e);
+  }
+  EXPECT_EQ(listener.count(), 1);
+  action.update(250);  // idle: nothing more is written
+  EXPECT_FLOAT_EQ(value, 101.0f);
+}
+
 TEST(TinyAccelerator, arrivingAtRestWithHalfSteps) {
   RecordingListener listener;
   int value = 10;

@@ -193,6 +193,17 @@ TEST_F(AnimationPlayerTest, tinyDifferencesAreSkippedAndTheFirstKeyFrameIsNotWai
   EXPECT_EQ(finished.ids.size(), 1u);
 }
 
+TEST_F(AnimationPlayerTest, equalKeyFramesStillLastTheirWholeInterval) {
+  Animation2D* animation = load(4, "equal.xml");
+  ASSERT_NE(animation, nullptr);
+  player.play(4, 0, 0, 0, nullptr);
+  // Setters (2), hand-over (1), ten 100 ms steps, the group's end, the sequence's end.
+  run(animation, 30);
+  ASSERT_EQ(finished.updates.size(), 1u);
+  EXPECT_EQ(finished.updates[0], 15);
+  EXPECT_FLOAT_EQ(animation->getElements()[0]->alpha, 200.0f);
+}
+
 TEST_F(AnimationPlayerTest, loopingSceneRestartsFromTheFirstKeyFrameAndNeverEnds) {
   Animation2D* animation = load(2, "loop.xml");
   ASSERT_NE(animation, nullptr);
@@ -325,4 +336,53 @@ TEST(AnimationPlayerLifetime, screenDeletingTheAnimationFirstLeavesThePlayerClea
   EXPECT_EQ(player.getAnimation(0), nullptr);
   player.stop(0);
   player.removeAnimation(0, nullptr);
+}
+
+namespace {
+
+// Removes (or destroys the player of) the animation from inside its end callback.
+class RemovingOwner : public AnimationPlayerListener {
+ public:
+  void onAnimationFinished(int animationId) override {
+    ++ends;
+    if (removeWith) player->removeAnimation(animationId, removeWith);
+    if (deletePlayer) {
+      delete player;
+      player = nullptr;
+    }
+  }
+  AnimationPlayer* player = nullptr;
+  ScreenBase* removeWith = nullptr;
+  bool deletePlayer = false;
+  int ends = 0;
+};
+
+}  // namespace
+
+TEST(AnimationPlayerLifetime, ownerMayRemoveAnUnshownAnimationFromItsEndCallback) {
+  QuietApp app;
+  TestScreen screen;
+  RemovingOwner owner;
+  owner.player = new AnimationPlayer(&owner);
+  owner.removeWith = &screen;
+  owner.player->loadAnimation(0, kData + "timeline.xml");
+  Animation2D* animation = owner.player->getAnimation(0);
+  owner.player->play(0, 0, 0, 0, nullptr);
+  for (int i = 0; i < 21 && owner.ends == 0; ++i) animation->update(100, nullptr);
+  EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.player->getAnimation(0), nullptr);  // and freed once its update returned
+  delete owner.player;
+}
+
+TEST(AnimationPlayerLifetime, ownerMayDestroyThePlayerFromAnEndCallback) {
+  QuietApp app;
+  RemovingOwner owner;
+  owner.player = new AnimationPlayer(&owner);
+  owner.deletePlayer = true;
+  owner.player->loadAnimation(0, kData + "timeline.xml");
+  Animation2D* animation = owner.player->getAnimation(0);
+  owner.player->play(0, 0, 0, 0, nullptr);
+  for (int i = 0; i < 21 && owner.ends == 0; ++i) animation->update(100, nullptr);
+  EXPECT_EQ(owner.ends, 1);
+  EXPECT_EQ(owner.player, nullptr);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -130,4 +132,46 @@ TEST_F(AnimationRenderTest, midAnimationFrameShowsTheEmblemHalfFadedAndTurned) {
   EXPECT_TRUE(near(upRight, 120, 65, 10, 8)) << describe(upRight);
   // Outside the disc nothing is drawn.
   EXPECT_TRUE(near(GLTestWindow::readPixel(cx + 40, cy + 40), 0, 0, 0, 2));
+}
+
+TEST_F(AnimationRenderTest, everySampleSceneLoadsWithItsPictures) {
+  AnimationPlayer player(&listener);
+  int id = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("Content/Animations")) {
+    if (entry.path().extension() != ".xml") continue;
+    player.loadAnimation(id, entry.path().generic_string());
+    Animation2D* animation = player.getAnimation(id);
+    ASSERT_NE(animation, nullptr) << entry.path();
+    EXPECT_FALSE(animation->getElements().empty()) << entry.path();
+    for (const AnimationElement2D* element : animation->getElements()) {
+      if (element->getType() != 0) continue;
+      ASSERT_NE(element->getTexture(), nullptr) << entry.path();
+      EXPECT_GT(element->getTexture()->getWidth(), 0) << entry.path() << " " << element->getFile();
+    }
+    ++id;
+  }
+  EXPECT_GE(id, 2);
+}
+
+TEST_F(AnimationRenderTest, sampleLoopPulsesForEver) {
+  class Counting : public AnimationPlayerListener {
+   public:
+    void onAnimationFinished(int animationId) override { (void)animationId; ++ends; }
+    int ends = 0;
+  } counting;
+  AnimationPlayer player(&counting);
+  player.loadAnimation(0, "Content/Animations/Logo/LogoLoop.xml");
+  Animation2D* animation = player.getAnimation(0);
+  ASSERT_NE(animation, nullptr);
+  EXPECT_TRUE(animation->isLooping());
+  player.play(0, 0, 0, 0, nullptr);
+  const AnimationElement2D* spark = animation->getElements()[0];
+  float largest = 0.0f;
+  for (int i = 0; i < 400; ++i) {
+    animation->update(16, nullptr);
+    largest = std::max(largest, spark->scaleX);
+  }
+  EXPECT_EQ(counting.ends, 0);
+  EXPECT_GT(largest, 200.0f);
+  EXPECT_LE(largest, 250.0f);
 }

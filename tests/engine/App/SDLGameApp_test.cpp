@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,7 @@ class TestApp : public SDLGameApp {
     return true;
   }
   void onFocusGained() override { g_calls.push_back("focus gained"); }
+  void onInitError(int code) override { g_calls.push_back("init error " + std::to_string(code)); }
   void onFocusLost() override { g_calls.push_back("focus lost"); }
   bool screenshotPending() const { return screenshotRequested_; }
 
@@ -553,6 +555,35 @@ TEST_F(SDLGameAppTest, aFailedModeSwitchKeepsTheOldModeAndRebuildsTheGLObjects) 
   EXPECT_NE(app.getVideoSurface(), nullptr);
   EXPECT_EQ(flags, (std::vector<uint32_t>{SDL_OPENGL | SDL_FULLSCREEN, SDL_OPENGL}));
   EXPECT_EQ((std::vector<std::string>{"before 1", "can change", "a release", "a reload"}), g_calls);
+}
+
+// ---- audio ---------------------------------------------------------------------------
+
+TEST_F(SDLGameAppTest, withoutAnAudioDeviceTheAppRunsSilently) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  testing::internal::CaptureStdout();
+  app.initAudio();
+  const std::string out = testing::internal::GetCapturedStdout();
+  if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(app.getSoundSystem(), nullptr);
+  EXPECT_EQ((std::vector<std::string>{"init error 1"}), g_calls);
+  EXPECT_NE(out.find("ERROR: Unable to open audio!"), std::string::npos) << out;
+  // SDL keeps the failed audio subsystem around; the next test starts it afresh.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(SDLGameAppTest, anOpenedAudioDeviceGivesASoundSystemWith16Channels) {
+  const char* previous = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = previous ? previous : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  app.initAudio();
+  if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+  EXPECT_NE(app.getSoundSystem(), nullptr);
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(Mix_AllocateChannels(-1), 16);
+  Mix_CloseAudio();
 }
 
 // ---- screenshots ---------------------------------------------------------------------

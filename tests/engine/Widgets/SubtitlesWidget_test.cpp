@@ -5,6 +5,7 @@
 
 #include "AssertCapture.h"
 #include "ControlsTestKit.h"
+#include "LabelManager.h"
 #include "Timer.h"
 #include "Widgets/SubtitlesWidget.h"
 #include "Widgets/WidgetManager.h"
@@ -119,4 +120,16 @@ TEST_F(SubtitlesTest, shownLineIsDrawnCentredInTheOverlayPass) {
   EXPECT_EQ(600 + (100 - 20) / 2, font_.drawn[0].y);
   EXPECT_EQ(Color(1, 2, 3, 4), font_.drawn[0].color);
   delete screen;
+}
+
+TEST_F(SubtitlesTest, sampleSubtitlesHaveTwoTranslatedLines) {
+  app_.getGameMessages()->load("Content/Config/Labels.xml");
+  SubtitlesWidget widget("Content/Config/Subtitles/SampleSubtitles.xml", Rect(0, 0, 100, 20), Color(), &font_, 10);
+  ASSERT_EQ(2u, widget.getLines().size());
+  for (const SubtitlesWidget::Line& line : widget.getLines()) {
+    EXPECT_FALSE(line.text.empty());
+    EXPECT_EQ(std::string::npos, line.text.find("error::"));
+  }
+  EXPECT_EQ(4000, widget.getLines()[1].start);
+  EXPECT_EQ(1500, widget.getLines()[1].duration);
 }
