@@ -115,6 +115,10 @@ void Animation2D::deleteActions() {
 }
 
 void Animation2D::destroy() {
+  if (busy_ > 0) {
+    destroyWhenIdle_ = true;
+    return;
+  }
   delete this;
 }
 

@@ -5,6 +5,11 @@
 #include "ApplicationConfig.h"
 #include "Widgets/WidgetManager.h"
 
+Widget::~Widget() {
+  if (widgetManager_) widgetManager_->forgetWidget(this);
+  widgetManager_ = nullptr;
+}
+
 bool Widget::contains(int x, int y) const { return bounds_.contains(x, y); }
 
 void Widget::attachToWidgetManager(WidgetManager* manager) {

@@ -29,7 +29,8 @@ class Widget : public ReferenceCountable {
   };
 
   Widget() = default;
-  virtual ~Widget() = default;
+  // A widget deleted while still attached leaves its manager first.
+  virtual ~Widget();
   Widget(const Widget&) = delete;
   Widget& operator=(const Widget&) = delete;
 
@@ -101,6 +102,9 @@ class Widget : public ReferenceCountable {
   void alignToScreen(int mode);
 
  protected:
+  // Its destructor unhooks the widgets still attached to it.
+  friend class WidgetManager;
+
   Rect bounds_;
   bool enabled_ = true;
   WidgetManager* widgetManager_ = nullptr;  // not owned; null while detached

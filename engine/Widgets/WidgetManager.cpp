@@ -11,6 +11,13 @@
 
 WidgetManager::WidgetManager(ScreenBase* owner) : owner_(owner) {}
 
+WidgetManager::~WidgetManager() {
+  // No hooks from here: the widgets may belong to an owner that is being destroyed too.
+  for (Widget* widget : widgets_) {
+    if (widget->widgetManager_ == this) widget->widgetManager_ = nullptr;
+  }
+}
+
 bool WidgetManager::hasWidget(const Widget* widget) const {
   return widget && std::find(widgets_.begin(), widgets_.end(), widget) != widgets_.end();
 }
@@ -52,13 +59,17 @@ void WidgetManager::removeWidget(Widget* widget) {
   if (!hasWidget(widget)) return;
   if (focusedWidget_ == widget) setFocus(nullptr);
   widget->detachFromWidgetManager();
+  // No pointer may outlive the widget's stay: the screen deletes it soon.
+  forgetWidget(widget);
+}
+
+void WidgetManager::forgetWidget(Widget* widget) {
   widgets_.remove(widget);
   overlayEntries_.erase(std::remove_if(overlayEntries_.begin(), overlayEntries_.end(),
                                        [widget](const std::pair<Widget*, int>& entry) {
                                          return entry.first == widget;
                                        }),
                         overlayEntries_.end());
-  // No pointer may outlive the widget's stay: the screen deletes it soon.
   if (currentWidget_ == widget) currentWidget_ = nullptr;
   if (dragWidget_ == widget) dragWidget_ = nullptr;
   if (pressedWidget_ == widget) pressedWidget_ = nullptr;

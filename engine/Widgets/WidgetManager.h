@@ -21,7 +21,8 @@ struct MouseEvent;
 class WidgetManager : public InputListener, public ReferenceCountable {
  public:
   explicit WidgetManager(ScreenBase* owner);
-  ~WidgetManager() override = default;
+  // Releases only its own lists; widgets still attached are left detached.
+  ~WidgetManager() override;
   WidgetManager(const WidgetManager&) = delete;
   WidgetManager& operator=(const WidgetManager&) = delete;
 
@@ -58,6 +59,9 @@ class WidgetManager : public InputListener, public ReferenceCountable {
   ScreenBase* getOwner() const { return owner_; }
   const std::list<Widget*>& getWidgets() const { return widgets_; }
   bool hasWidget(const Widget* widget) const;
+  // From the destructor of a widget that is still attached: drops every pointer to it
+  // without calling into it.
+  void forgetWidget(Widget* widget);
 
  private:
   void sortWidgets();

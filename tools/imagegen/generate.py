@@ -101,6 +101,9 @@ def draw_all():
     m.rect(0, 0, 64, 64, (255, 255, 255, 255))
     pictures["photo_.jpg"] = m
 
+    # A JPEG without companion: opaque everywhere.
+    pictures["plain.jpg"] = Picture(40, 30, (20, 160, 160, 255))
+
     # WebP (lossy: the image loader reads only the VP8 form).
     pictures["tile.webp"] = Picture(32, 32, (90, 20, 160, 255))
 
@@ -121,7 +124,7 @@ def draw_all():
     return pictures
 
 
-QUALITY = {"photo.jpg": "92", "photo_.jpg": "95", "tile.webp": "90"}
+QUALITY = {"plain.jpg": "92", "photo.jpg": "92", "photo_.jpg": "95", "tile.webp": "90"}
 
 
 def main():

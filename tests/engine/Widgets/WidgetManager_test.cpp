@@ -583,3 +583,33 @@ TEST(WidgetManagerScreen, widgetRemovedTwiceIsDeletedOnce) {
   EXPECT_TRUE(screen.getWidgets().empty());
   EXPECT_TRUE(screen.getWidgetManager()->getWidgets().empty());
 }
+
+TEST_F(WidgetManagerTest, widgetDeletedWhileAttachedLeavesNoDanglingPointer) {
+  LoggingWidget survivor("survivor", &log, 20, 0, 10, 10);
+  manager.addWidget(&survivor);
+  LoggingWidget* doomed = new LoggingWidget("doomed", &log, 0, 0, 10, 10);
+  manager.addWidget(doomed);
+  doomed->onDown = [&]() { delete doomed; };
+  send(MouseEvent::MOUSE_MOVE, 5, 5);
+  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+  EXPECT_EQ(manager.getWidgets().size(), 1u);
+  EXPECT_EQ(manager.getCurrentWidget(), nullptr);
+  EXPECT_EQ(manager.getFocusedWidget(), nullptr);
+  send(MouseEvent::MOUSE_UP, 5, 5, MouseEvent::BUTTON_LEFT);
+  send(MouseEvent::MOUSE_MOVE, 25, 5);
+  EXPECT_EQ(manager.getCurrentWidget(), &survivor);
+}
+
+TEST(WidgetManagerLifetime, managerDestroyedBeforeItsWidgetsLeavesThemDetached) {
+  PointerApp app;
+  Log log;
+  LoggingWidget widget("w", &log, 0, 0, 10, 10);
+  {
+    WidgetManager manager(nullptr);
+    manager.addWidget(&widget);
+    EXPECT_EQ(widget.getWidgetManager(), &manager);
+  }
+  EXPECT_EQ(widget.getWidgetManager(), nullptr);
+  widget.setEnabled(true);  // no call into the destroyed manager
+  widget.bringToFront();
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AssertCapture.h"
+#include "Font.h"
+#include "GameApp.h"
+#include "Music.h"
+#include "ResourceManager.h"
+#include "Texture.h"
+
+namespace {
+
+// Every fake writes what happens to it into one shared journal, so order across kinds shows.
+std::vector<std::string> g_journal;
+
+class JournalTexture : public Texture {
+ public:
+  explicit JournalTexture(std::string name) : name_(std::move(name)) {}
+  ~JournalTexture() override { g_journal.push_back("delete " + name_); }
+  void loadDeferred() override {}
+  void bind() override {}
+  void reload() override { g_journal.push_back("reload " + name_); }
+  void unload() override { g_journal.push_back("unload " + name_); }
+
+ private:
+  std::string name_;
+};
+
+class JournalFont : public Font {
+ public:
+  explicit JournalFont(std::string name) : name_(std::move(name)) {}
+  ~JournalFont() override { g_journal.push_back("delete " + name_); }
+  void loadDeferred() override {}
+  int getTextWidth(const std::string&) const override { return 0; }
+  void renderText(ImageGraphics*, int, int, const std::string&, const Color&, bool) override {}
+  void drawText(Graphics*, int, int, const std::string&, const Color&) override {}
+  void reloadGLResources() override { g_journal.push_back("reload " + name_); }
+  void releaseGLResources() override { g_journal.push_back("release " + name_); }
+
+ private:
+  std::string name_;
+};
+
+class JournalMusic : public Music {
+ public:
+  explicit JournalMusic(std::string name) : name_(std::move(name)) {}
+  ~JournalMusic() override { g_journal.push_back("delete " + name_); }
+  void play(int) override {}
+
+ private:
+  std::string name_;
+};
+
+class ResourceRegistry : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_journal.clear();
+    g_audioClosed = false;
+  }
+  void TearDown() override { g_audioClosed = false; }
+};
+
+TEST_F(ResourceRegistry, displayModeCycleTakesTexturesInIndexOrderThenFontsInNameOrder) {
+  ResourceManager resources;
+  resources.addTexture("zebra", new JournalTexture("tex-zebra"));
+  resources.addTexture("apple", new JournalTexture("tex-apple"));
+  resources.addFont("Serif", new JournalFont("font-Serif"));
+  resources.addFont("Mono", new JournalFont("font-Mono"));
+
+  resources.releaseResources(ResourceManager::TEXTURES);
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"unload tex-zebra", "unload tex-apple"})) << "fonts untouched";
+  g_journal.clear();
+  resources.releaseResources(ResourceManager::ALL);
+  resources.reloadResources(ResourceManager::ALL);
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"unload tex-zebra", "unload tex-apple", "release font-Mono",
+                                                 "release font-Serif", "reload tex-zebra", "reload tex-apple",
+                                                 "reload font-Mono", "reload font-Serif"}));
+}
+
+TEST_F(ResourceRegistry, replacingAFontOrMusicDeletesTheOldOneButNotTheSameObject) {
+  ResourceManager resources;
+  JournalFont* kept = new JournalFont("font-2");
+  resources.addFont("Title", new JournalFont("font-1"));
+  resources.addFont("Title", kept);
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"delete font-1"}));
+  resources.addFont("Title", kept);
+  EXPECT_EQ(resources.getFont("Title"), kept);
+  EXPECT_EQ(g_journal.size(), 1u);
+
+  JournalMusic* track = new JournalMusic("music-1");
+  resources.addMusic("Theme", track);
+  resources.addMusic("Theme", track);
+  EXPECT_EQ(resources.getMusic("Theme"), track);
+  EXPECT_EQ(resources.getMusic("theme"), nullptr) << "names are case-sensitive";
+  EXPECT_EQ(g_journal.size(), 1u);
+}
+
+TEST_F(ResourceRegistry, destructionDeletesTexturesThenFontsThenMusic) {
+  {
+    ResourceManager resources;
+    resources.addMusic("b-track", new JournalMusic("music-b"));
+    resources.addMusic("a-track", new JournalMusic("music-a"));
+    resources.addFont("Font", new JournalFont("font"));
+    resources.addTexture("second", new JournalTexture("tex-0"));
+    resources.addTexture("first", new JournalTexture("tex-1"));
+  }
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"delete tex-0", "delete tex-1", "delete font", "delete music-a",
+                                                 "delete music-b"}));
+}
+
+TEST_F(ResourceRegistry, musicOutlivesAClosedAudioDevice) {
+  JournalMusic* track = new JournalMusic("music");
+  {
+    ResourceManager resources;
+    resources.addMusic("Theme", track);
+    g_audioClosed = true;
+  }
+  EXPECT_TRUE(g_journal.empty());
+  g_audioClosed = false;
+  delete track;  // the process would simply end here
+}
+
+TEST_F(ResourceRegistry, aTextureWithoutImageReportsTheMissingImage) {
+  JournalTexture texture("bare");
+  AssertCapture reports;
+  EXPECT_EQ(texture.getImage(), nullptr);
+  EXPECT_TRUE(reports.contains("NULL pointer access!!!"));
+}
+
+}  // namespace

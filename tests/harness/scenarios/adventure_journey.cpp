@@ -1,0 +1,280 @@
+// The framework end to end: the sample journey builds a new player's restore point, the
+// harbour is shown and played with the mouse - pick up the key, open the lighthouse close-up
+// with it and close it again, run the condition area whose ElementState hides the shell,
+// travel to the quay and back - and the shell is still hidden afterwards because its state
+// went through the restore point.
+#include <memory>
+#include <string>
+
+#include "Animation/AnimationPlayer.h"
+#include "ApplicationConfig.h"
+#include "BaseClases/ActiveElement.h"
+#include "BaseClases/ActiveElementMouseHandler.h"
+#include "BaseClases/ActiveElementRenderer.h"
+#include "BaseClases/AdventureLocation.h"
+#include "BaseClases/CloseUpListener.h"
+#include "BaseClases/CloseUpLocation.h"
+#include "BaseClases/LocationInputListener.h"
+#include "ConfigFile.h"
+#include "DataContainer.h"
+#include "ExtraClasses/ConditionActionArea.h"
+#include "GLTexture.h"
+#include "GameServices.h"
+#include "Graphics.h"
+#include "Harness.h"
+#include "Inventory/HeldItemSlot.h"
+#include "Inventory/Inventory.h"
+#include "KGEBridge/AdventureScreenBase.h"
+#include "LocationElements/ActionArea.h"
+#include "LocationElements/Item.h"
+#include "Logic/JourneyManager.h"
+#include "Logic/RestorePoint.h"
+#include "Scenario.h"
+#include "Scripting/ConditionHandler.h"
+#include "StringUtils.h"
+#include "Utilities/ActiveElementRendererFactory.h"
+
+namespace {
+
+HarnessLog* g_log = nullptr;
+Inventory* g_inventory = nullptr;
+BaseDataContainer* g_variables = nullptr;
+
+void note(const std::string& line) { g_log->add(line); }
+std::string str(int v) { return std::to_string(v); }
+
+// Draws an item's picture; areas and animations draw nothing here.
+class PictureRenderer : public ActiveElementRenderer {
+ public:
+  explicit PictureRenderer(ActiveElement* element) : ActiveElementRenderer(element) {}
+  void init(AdventureScreenBase* screen, const std::string& locationPath) override {
+    if (Item* item = dynamic_cast<Item*>(element_)) {
+      item->setTexture(GLTexture::getShared(locationPath + item->getImage(), screen->getResourceManager()));
+    }
+  }
+  void update(int) override {}
+  void render(Graphics* graphics) override {
+    Item* item = dynamic_cast<Item*>(element_);
+    if (item && item->getTexture()) graphics->drawTexture(0, 0, item->getTexture(), Color::white);
+  }
+};
+
+ActiveElementRenderer* createPictureRenderer(ActiveElement* element) { return new PictureRenderer(element); }
+
+// The map pop-up's part that matters here: an area click zooms it shut.
+class PopUp : public CloseUpLocation {
+ public:
+  explicit PopUp(int id) : CloseUpLocation(id, g_inventory->getHeldSlot()) {}
+  void areaClicked(int areaId) override {
+    note("popup: area clicked " + str(areaId));
+    startZoom(ZOOM_OUT);
+  }
+};
+
+// A world scene: the location and its screen in one object, as the game's scenes are.
+class Scene : public AdventureScreenBase,
+              public AdventureLocation,
+              public ConditionHandler,
+              public LocationInputListener,
+              public CloseUpListener {
+ public:
+  explicit Scene(int id) : AdventureLocation(id), router_(g_inventory->getHeldSlot(), &elements_) {
+    router_.listener = this;
+  }
+  ~Scene() override { JourneyManager::getSingleton()->unregisterLiveLocation(this); }
+
+  void loadFromXml(const std::string& fileName) override { loadLocationXml(fileName); }
+
+  void loadResources() override {
+    backgroundTexture_ = GLTexture::getShared(path_ + imageFileName_, resourceManager_);
+  }
+  void init() override {
+    AdventureScreenBase::init();
+    ActiveElementRendererFactory::getSingleton()->createRenderers(elements_, this, path_);
+    JourneyManager::getSingleton()->registerLiveLocation(this);
+    note("scene " + str(id_) + ": shown");
+  }
+  void renderUnderWidgets(Graphics* g) override {
+    if (backgroundTexture_) g->drawTexture(0, 0, backgroundTexture_, Color::white);
+    for (ActiveElement* element : elements_) {
+      if (!element->isVisible() || !element->getRenderer()) continue;
+      g->pushMatrix();
+      g->translate(static_cast<float>(element->getX()), static_cast<float>(element->getY()));
+      element->getRenderer()->render(g);
+      g->popMatrix();
+    }
+  }
+
+  // Mouse events no widget took go to the element router.
+  void onMouseDown(MouseEvent* event) override { router_.onMouseDown(event); }
+  void onMouseMove(MouseEvent* event) override { router_.onMouseMove(event); }
+  void onMouseUp(MouseEvent* event) override { router_.onMouseUp(event); }
+
+  void elementClicked(ActiveElement* element) override { note("scene: element clicked " + str(element->getId())); }
+  void emptySpaceClicked() override { note("scene: empty space clicked"); }
+  void elementEntered(ActiveElement* element) override { (void)element; }
+  void elementLeft(ActiveElement* element) override { (void)element; }
+
+  void itemClicked(int itemId) override { note("scene: item collected " + str(itemId)); }
+  void areaClicked(int areaId) override {
+    note("scene: area clicked " + str(areaId));
+    if (ActionArea* area = getActionArea(areaId)) goTo(area->getLocationId());
+  }
+  void areaOpenedWithItem(int areaId, int itemId) override {
+    note("scene: area opened " + str(areaId) + " with item " + str(itemId));
+    if (ActionArea* area = getActionArea(areaId)) goTo(area->getLocationId());
+  }
+  void itemRequiredToOpen(int areaId, int itemId) override {
+    note("scene: area " + str(areaId) + " needs item " + str(itemId));
+  }
+  void extendedAreaClicked(int areaId, int subType, ActionArea* area) override {
+    note("scene: extended area " + str(areaId) + " subtype " + str(subType));
+    if (ConditionActionArea* conditional = dynamic_cast<ConditionActionArea*>(area)) {
+      handleCondition(conditional->getCondition(), g_variables);
+    }
+  }
+
+  void closeUpOpened(int locationId) override { note("scene: close-up opened " + str(locationId)); }
+  void closeUpClosed(int locationId) override { note("scene: close-up closed " + str(locationId)); }
+
+ private:
+  void goTo(int locationId) {
+    JourneyManager* journey = JourneyManager::getSingleton();
+    RestorePoint* restorePoint = journey->getRestorePoint();
+    AdventureLocation* next = journey->createLocation(locationId);
+    if (!next) return;
+    restorePoint->restoreLocation(next);
+    if (PopUp* popUp = dynamic_cast<PopUp*>(next)) {
+      popUp->setCloseUpListener(this);
+      popUp->setZ(100);
+      addWidget(popUp);
+      return;
+    }
+    Scene* scene = dynamic_cast<Scene*>(next);
+    if (!scene) {
+      delete next;
+      return;
+    }
+    note("scene " + str(id_) + ": leaving for " + str(locationId));
+    restorePoint->saveLocation(this);
+    journey->unregisterLiveLocation(this);
+    g_app->popScreen();
+    g_app->pushScreen(scene);
+  }
+
+  ActiveElementMouseHandler router_;
+};
+
+AdventureLocation* createWorldLocation(const LocationDescriptor::Attributes& attributes) {
+  auto id = attributes.find("id");
+  return new Scene(id == attributes.end() ? -1 : StringUtils::toInt(id->second.c_str(), -1));
+}
+
+AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& attributes) {
+  auto id = attributes.find("id");
+  return new PopUp(id == attributes.end() ? -1 : StringUtils::toInt(id->second.c_str(), -1));
+}
+
+}  // namespace
+
+KGE_HARNESS_SCENARIO(adventure_journey) {
+  HarnessLog& log = harness.log();
+  g_log = &log;
+  Inventory inventory;
+  inventory.loadFromXml("Content/Config/Inventory.xml");
+  g_inventory = &inventory;
+  BaseDataContainer variables;
+  variables.setBool("HARBOUR_VISITED", true);  // the entry script has run
+  g_variables = &variables;
+
+  // Start-up, in the game's order: the journey, then the generators.
+  ConfigFile parameters("Content/Config/WIN_GameParameters.cfg");
+  JourneyManager* journey = JourneyManager::getSingleton();
+  journey->loadFromXml(parameters.getVariantValue("JourneyManager", "default"));
+  harness.expect(journey->getGoalManager() != nullptr, "the journey started its goals");
+  GameServices::registerElementGenerators();
+  ActiveElementRendererFactory* renderers = ActiveElementRendererFactory::getSingleton();
+  renderers->loadCategories("Content/Config/ActiveElementRenderers.xml");
+  for (int type = 0; type <= 10; ++type) renderers->registerGenerator(type, &createPictureRenderer);
+  journey->registerLocationGenerator("WorldLocation", &createWorldLocation);
+  journey->registerLocationGenerator("HiddenObjectLocation", &createWorldLocation);
+  journey->registerLocationGenerator("PopUpLocation", &createPopUpLocation);
+
+  // A new player.
+  RestorePoint restorePoint;
+  restorePoint.buildFromJourney();
+  journey->setRestorePoint(&restorePoint);
+  harness.expect(restorePoint.getSize() == 4, "every location with a file has a buffer");
+  harness.expect(restorePoint.getBuffer(104) == nullptr, "the missing location has none");
+
+  AdventureLocation* start = journey->createLocation(100);
+  restorePoint.restoreLocation(start);
+  harness.app().pushScreen(dynamic_cast<Scene*>(start));
+  harness.runUntil(200);
+  harness.captureFrame();
+  harness.expect(harness.capturedPixelIs(296, 216, 240, 200, 190), "the shell lies on the quay wall");
+
+  // Pick up the key (the shaft of its picture).
+  harness.mouseMove(240, 80, 208);
+  harness.click(250, 80, 208);
+  harness.runUntil(400);
+  // The inventory bar would now put the key on the pointer.
+  GameServices::pickUp(inventory, 2001, nullptr, 0, 0);
+  // The warehouse door opens with it: the lighthouse close-up.
+  harness.mouseMove(440, 60, 150);
+  harness.click(450, 60, 150);
+  harness.runUntil(800);
+  harness.expect(inventory.getHeldSlot()->item == nullptr, "the key was used up");
+  // Close it from its own way back (close-up at 80, 40; area at 60, 130).
+  harness.mouseMove(890, 150, 180);
+  harness.click(900, 150, 180);
+  harness.runUntil(1200);
+  // The gulls' condition area hides the shell.
+  harness.mouseMove(1290, 170, 55);
+  harness.click(1300, 170, 55);
+  harness.runUntil(1400);
+  harness.captureFrame();
+  harness.expect(harness.capturedPixelIs(296, 216, 30, 70, 120), "the shell is gone at once");
+  // To the quay and back.
+  harness.mouseMove(1490, 8, 100);
+  harness.click(1500, 8, 100);
+  harness.runUntil(1800);
+  harness.mouseMove(1890, 295, 120);
+  harness.click(1900, 295, 120);
+  harness.runUntil(2200);
+  harness.captureFrame();
+
+  const char* order[] = {
+      "scene 100: shown",
+      "scene: item collected 1101",
+      "scene: element clicked 1101",
+      "scene: area opened 1002 with item 2001",
+      "scene: close-up opened 101",
+      "scene: element clicked 1002",
+      "scene: close-up opened 101",
+      "popup: area clicked 1301",
+      "scene: close-up closed 101",
+      "scene: extended area 1010 subtype 2",
+      "scene: element clicked 1010",
+      "scene: area clicked 1009",
+      "scene 100: leaving for 102",
+      "scene 102: shown",
+      "scene: area clicked 1401",
+      "scene 102: leaving for 100",
+      "scene 100: shown",
+  };
+  int at = 0;
+  for (const char* line : order) {
+    int found = log.find(line, at);
+    harness.expect(found >= 0, std::string("in order: ") + line);
+    if (found >= 0) at = found + 1;
+  }
+  harness.expect(harness.capturedPixelIs(296, 216, 30, 70, 120), "back at the harbour the shell is still hidden");
+  harness.expect(harness.capturedPixelIs(80, 208, 30, 70, 120), "and so is the collected key");
+  // F8 keeps the picture for a person to look at.
+  harness.keyPress(2250, SDLK_F8);
+  harness.runUntil(2350);
+
+  journey->setRestorePoint(nullptr);
+  g_inventory = nullptr;
+}

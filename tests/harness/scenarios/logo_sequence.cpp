@@ -1,0 +1,125 @@
+// The sample logo sequence (picture, animation, video with sound and subtitles, picture)
+// plays end to end through the application's loop and hands over to a first screen; a
+// press skips the last picture.
+#include <SDL/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "AngelFont.h"
+#include "ApplicationConfig.h"
+#include "Color.h"
+#include "Harness.h"
+#include "ResourceManager.h"
+#include "Scenario.h"
+#include "ScreenBase.h"
+#include "TestScreen.h"
+#include "Theora/TheoraVideoClip.h"
+#include "VideoClips/AnimationPlayerClip.h"
+#include "VideoClips/LogoSequenceManager.h"
+#include "VideoClips/StaticImageClip.h"
+#include "VideoClips/VideoPlayerClip.h"
+#include "VideoPlayer/SDLMixerAudioInterface.h"
+
+namespace {
+
+// The harness application's showFirstScreen does nothing: the sequence's end stands in
+// for it here, pushing the first screen from the call that ends the sequence.
+class HandOverSequence : public kge::LogoSequenceManager {
+ public:
+  HandOverSequence(Harness& harness) : kge::LogoSequenceManager(100.0f), harness_(harness) {}
+  ~HandOverSequence() override {
+    harness_.log().add("logos: sequence over");
+    harness_.app().pushScreen(new TestScreen("first", harness_.log(), Color(0, 128, 0, 255)));
+  }
+
+ private:
+  Harness& harness_;
+};
+
+std::string screenName(GameState* state) {
+  ScreenBase* screen = dynamic_cast<ScreenBase*>(state);
+  if (!screen) return "none";
+  if (dynamic_cast<kge::VideoPlayerClip*>(screen)) return "VideoPlayerClip";
+  return screen->getName().empty() ? "unnamed" : screen->getName();
+}
+
+bool near(const SDL_Color& c, int r, int g, int b) {
+  return std::abs(c.r - r) < 50 && std::abs(c.g - g) < 50 && std::abs(c.b - b) < 50;
+}
+
+}  // namespace
+
+KGE_HARNESS_SCENARIO(logo_sequence) {
+  HarnessApp& app = harness.app();
+  ApplicationConfig::destroySingleton();
+  ApplicationConfig::getSingleton()->loadFromFile("Content/Config/LogoSequenceConfig.xml");
+  harness.expect(ApplicationConfig::getSingleton()->getLogoScreens().size() == 4, "four logo screens configured");
+  app.getResourceManager()->addFont("SmallSans", new AngelFont("Content/Fonts/SmallSans.fnt"));
+
+  kge::LogoSequenceManager* sequence = new HandOverSequence(harness);
+  sequence->registerCreator("IMAGE", &kge::StaticImageClip::create);
+  sequence->registerCreator("ANIMATION", &kge::AnimationPlayerClip::create);
+  sequence->registerCreator("VIDEO", &kge::VideoPlayerClip::create);
+  sequence->playNext();
+
+  std::vector<std::string> order;
+  std::vector<uint32_t> since;
+  bool soundThroughMixer = false;
+  bool sawRed = false;
+  bool sawGreen = false;
+  bool pressed = false;
+  const Uint32 realStart = SDL_GetTicks();
+  while (!harness.log().contains("first: init") && SDL_GetTicks() - realStart < 60000) {
+    const std::string name = screenName(app.topScreen());
+    if (order.empty() || order.back() != name) {
+      order.push_back(name);
+      since.push_back(harness.now());
+      harness.log().add("logos: on top " + name);
+    }
+    if (name == "VideoPlayerClip") {
+      auto* video = dynamic_cast<kge::VideoPlayerClip*>(app.topScreen());
+      if (video->getClip()) {
+        auto* bridge = dynamic_cast<SDLMixerAudioInterface*>(video->getClip()->getAudioInterface());
+        if (bridge && bridge->isActive()) soundThroughMixer = true;
+      }
+      // The picture follows the sound device, which plays in real time.
+      SDL_Delay(2);
+      app.requestCapture();
+      if (!harness.frame()) break;
+      const SDL_Color centre = harness.capturedPixel(400, 300);
+      if (near(centre, 255, 0, 0)) sawRed = true;
+      if (near(centre, 0, 255, 0)) sawGreen = true;
+      continue;
+    }
+    // The second picture is skipped by a press a little after it appeared.
+    if (name == "StaticImageClip" && order.size() == 4 && !pressed) {
+      harness.click(harness.now() + 200, 400, 300);
+      pressed = true;
+    }
+    if (!harness.frame()) break;
+  }
+
+  order.push_back(screenName(app.topScreen()));
+  since.push_back(harness.now());
+  const std::vector<std::string> expected = {"StaticImageClip", "AnimationPlayerClip", "VideoPlayerClip",
+                                             "StaticImageClip", "first"};
+  std::string seen;
+  for (const std::string& name : order) seen += name + " ";
+  harness.expect(order == expected, "the clips took the screen in configured order, then the first screen: " + seen);
+  if (order == expected) {
+    harness.expect(since[1] - since[0] >= 1600, "the first picture stayed for its fade-in, display and fade-out");
+    harness.expect(since[2] - since[1] >= 1600, "the animation played to its end");
+    harness.expect(since[4] - since[3] < 1000, "the press skipped the last picture before its 1.7 s");
+  }
+  harness.expect(soundThroughMixer, "the video's sound went through the mixer");
+  harness.expect(sawRed && sawGreen, "the video showed its first and second colour");
+  harness.expect(harness.log().count("logos: sequence over") == 1, "the sequence ended once");
+  harness.expect(app.getScreens().size() == 1 && screenName(app.topScreen()) == "first",
+                 "only the first screen is on the stack");
+
+  harness.runFrames(3);
+  app.requestCapture();
+  harness.frame();
+  harness.expect(harness.capturedPixelIs(20, 20, 0, 128, 0), "the first screen is drawn");
+}
