@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "GLGraphics.h"
@@ -20,10 +21,20 @@ GLGraphics* g_graphics = nullptr;
 
 bool open(int w, int h) {
   if (g_open) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // A display that has just been started (or is busy with many clients) may refuse the
+  // first connection.
+  int attempt = 0;
+  while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "GLTestWindow: SDL video: %s\n", SDL_GetError());
+    if (++attempt == 5) return false;
+    SDL_Delay(200);
+  }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  if (!SDL_SetVideoMode(w, h, 32, SDL_OPENGL)) return false;
+  if (!SDL_SetVideoMode(w, h, 32, SDL_OPENGL)) {
+    std::fprintf(stderr, "GLTestWindow: no %dx%d OpenGL window: %s\n", w, h, SDL_GetError());
+    return false;
+  }
   g_width = w;
   g_height = h;
   g_graphics = new GLGraphics();

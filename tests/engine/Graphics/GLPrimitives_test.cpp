@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "Animation.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "GLTexture.h"
@@ -144,6 +145,31 @@ TEST_F(GLPrimitives, surfaceUploadMatchesFormatsAndReportsFailures) {
     glDeleteTextures(1, &name);
     SDL_FreeSurface(surface);
   }
+}
+
+TEST_F(GLPrimitives, spriteAnimationDrawsItsFrameMirroredAndScaled) {
+  // Frame i of the strip: a 30 x 30 square of (40 + 25i, 80, 200 - 20i) inside its 32 x 32 cell
+  // with the white digit i (3-pixel strokes from (10, 8)).
+  GLTexture strip("Content/Images/Samples/strip8.png", nullptr);
+  Animation animation(&strip, 32, 32, 8, 1, 8, 100, 1);
+  animation.setFrame(3);
+  const Color cell(115, 80, 140, 255);
+  animation.render(g_, Point(300, 50), Color::white, 1.0f, 1.0f);
+  EXPECT_TRUE(near(at(300 + 11, 50 + 12), cell)) << "the 3 is open on its left";
+  EXPECT_TRUE(near(at(300 + 17, 50 + 12), Color::white)) << "and closed on its right";
+  EXPECT_TRUE(near(at(300 + 33, 50 + 12), kBlack)) << "one frame only";
+
+  animation.flip_ = true;
+  animation.render(g_, Point(400, 50), Color::white, 1.0f, 1.0f);
+  EXPECT_TRUE(near(at(400 + 31 - 11, 50 + 12), cell)) << "mirrored";
+  EXPECT_TRUE(near(at(400 + 31 - 17, 50 + 12), Color::white)) << "mirrored";
+
+  animation.flip_ = false;
+  animation.render(g_, Point(100, 150), Color::white, 2.0f, 2.0f);  // lands at (200, 300), 64 x 64
+  EXPECT_TRUE(near(at(200 + 8, 300 + 8), cell));
+  EXPECT_TRUE(near(at(200 + 58, 300 + 58), cell));
+  EXPECT_TRUE(near(at(199 - 2, 300 + 8), kBlack));
+  EXPECT_TRUE(near(at(100 + 8, 150 + 8), kBlack)) << "the scale moves the position too";
 }
 
 }  // namespace

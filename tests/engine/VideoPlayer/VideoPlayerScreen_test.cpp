@@ -335,3 +335,25 @@ TEST_F(VideoPlayerScreenTest, aDisplayModeChangeMakesTheTextureAgain) {
   EXPECT_GT(pixel.r, 230) << "the next frame shows again";
   EXPECT_LT(pixel.g, 25);
 }
+
+TEST_F(VideoPlayerScreenTest, theSampleLogoVideosLoadCleanly) {
+  app_.getResourceManager()->addFont("SmallSans", new AngelFont("Content/Fonts/SmallSans.fnt"));
+  struct Case {
+    const char* file;
+    bool subtitles, shader;
+  };
+  const Case cases[] = {{"Content/Config/Logos/LogoVideo.xml", true, false},
+                        {"Content/Config/Logos/LogoVideoShader.xml", false, true}};
+  for (const Case& c : cases) {
+    AssertCapture reports;
+    CountingPlayer screen(c.file);
+    screen.init();
+    EXPECT_EQ(reports.count(), 0) << c.file;
+    ASSERT_NE(screen.getClip(), nullptr) << c.file;
+    EXPECT_EQ(screen.getSubtitles() != nullptr, c.subtitles) << c.file;
+    EXPECT_EQ(screen.isUsingShader(), c.shader) << c.file;
+    EXPECT_EQ(screen.getX(), 192);
+    EXPECT_EQ(screen.getY(), 144);
+    EXPECT_NE(dynamic_cast<FadeInTransition*>(screen.getEnterTransition()), nullptr);
+  }
+}
