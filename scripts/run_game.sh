@@ -12,5 +12,6 @@ cmake --build "$build" -j"$(nproc)"
 if [ -x "$build/game/KRV" ]; then
   exec "$build/game/KRV"
 fi
-echo "The game layer is not built yet: starting the engine's test harness on the sample content instead."
-exec "$build/tests/harness/kge_harness" "$@"
+echo "The engine and the adventure framework are built, but the game layer (start-up, menus,"
+echo "scenes) is not there yet, so there is no game to start. 'bash scripts/run_tests.sh' plays"
+echo "the sample content end to end under a virtual display."
