@@ -21,5 +21,7 @@ int RandomGenerator::getRandom(int n) {
 
 int RandomGenerator::getRandomInRange(int min, int max) {
   if (max <= min) return min;
-  return min + getRandom(max - min);
+  // The span may not fit an int (min near INT_MIN, max near INT_MAX); rand() always does.
+  const int64_t span = static_cast<int64_t>(max) - min;
+  return static_cast<int>(min + std::rand() % span);
 }

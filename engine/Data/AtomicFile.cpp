@@ -1,6 +1,7 @@
 #include "Data/AtomicFile.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "StringUtils.h"
@@ -9,9 +10,13 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
-  bool ok = std::fseek(file, 0, SEEK_END) == 0;
+  // Only a regular file has a size to trust (a folder opens too, and reports a bogus
+  // one); and a Buffer counts its contents in bits within an int.
+  struct stat info;
+  bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+  ok = ok && std::fseek(file, 0, SEEK_END) == 0;
   long size = ok ? std::ftell(file) : -1;
-  ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+  ok = ok && size >= 0 && size <= kMaxWholeFileBytes && std::fseek(file, 0, SEEK_SET) == 0;
   if (ok && size > 0) {
     out.resize(static_cast<std::size_t>(size));
     ok = std::fread(out.data(), 1, out.size(), file) == out.size();

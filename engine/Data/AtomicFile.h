@@ -9,7 +9,11 @@
 // the target and is renamed over it only once every byte is on disk, so an interrupted
 // save never costs the previous file.
 
-// False when the file cannot be opened or read.
+// The largest file readWholeFile takes: what a Buffer can address.
+const long kMaxWholeFileBytes = 0x7FFFFFFF / 8;
+
+// False when the file cannot be opened or read, is no regular file or is larger than
+// kMaxWholeFileBytes.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
 // False (target untouched) when the temporary file cannot be written or renamed.
 bool writeFileAtomically(const std::string& path, const void* data, int count);

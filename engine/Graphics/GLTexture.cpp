@@ -150,6 +150,10 @@ void GLTexture::bind() { glBindTexture(GL_TEXTURE_2D, hasGLName_ ? glName_ : 0);
 
 void GLTexture::reload() {
   if (!loaded_) return;
+  // Reloaded without an unload first (a composer re-uploading its changed image): the
+  // old texture is still ours and would leak.
+  if (hasGLName_) glDeleteTextures(1, &glName_);
+  hasGLName_ = false;
   upload();
 }
 

@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <SDL/SDL.h>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 const Uint32 kRed = 0x000000FF;
@@ -36,11 +39,28 @@ OGL_TextureInfo* createTexture(SDL_Surface* surface, GLenum format) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // Rows of 3-byte pixels need not be 4-byte aligned.
+  // GL steps from row to row in whole pixels, but an SDL pitch is rounded up to 4 bytes, so
+  // rows of 3-byte pixels may end in padding that no row length can express: those rows
+  // are packed tightly first.
+  const int bpp = surface->format->BytesPerPixel;
+  const int rowBytes = surface->w * bpp;
+  const Uint8* pixels = static_cast<const Uint8*>(surface->pixels);
+  std::vector<Uint8> packed;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / surface->format->BytesPerPixel);
-  glTexImage2D(GL_TEXTURE_2D, 0, surface->format->BytesPerPixel, surface->w, surface->h, 0, format,
-               GL_UNSIGNED_BYTE, surface->pixels);
+  if (surface->pitch == rowBytes || bpp <= 0) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  } else if (surface->pitch % bpp == 0) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / bpp);
+  } else {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    packed.resize(static_cast<std::size_t>(rowBytes) * static_cast<std::size_t>(surface->h));
+    for (int y = 0; y < surface->h; ++y) {
+      std::memcpy(&packed[static_cast<std::size_t>(y) * rowBytes], pixels + y * surface->pitch,
+                  static_cast<std::size_t>(rowBytes));
+    }
+    pixels = packed.data();
+  }
+  glTexImage2D(GL_TEXTURE_2D, 0, bpp, surface->w, surface->h, 0, format, GL_UNSIGNED_BYTE, pixels);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   if (locked) SDL_UnlockSurface(surface);

@@ -90,8 +90,12 @@ Button* Button::initFromXml(ButtonListener* listener, const TiXmlElement* elemen
 }
 
 void Button::onAttached() {
-  // A new fade on every attach; the one of an earlier attach is dropped.
+  // A new fade on every attach, always from transparent: the fade adds the full alpha, so
+  // a control attached again (or disabled, hence opaque, before it was attached) would
+  // otherwise wrap its alpha byte and flicker.
   delete entryFade_;
+  currentColor_.a = 0;
+  labelDrawColor_.a = 0;
   TinyParalelAction* fade = new TinyParalelAction();
   fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
                                                           normalColor_.a, linearEasing, 1.0f));

@@ -45,7 +45,10 @@ CheckBox* CheckBox::initFromXml(CheckBoxListener* listener, const TiXmlElement* 
 }
 
 void CheckBox::onAttached() {
+  // Always from transparent, as the button does.
   delete entryFade_;
+  currentColor_.a = 0;
+  checkedColor_.a = 0;
   TinyParalelAction* fade = new TinyParalelAction();
   fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
                                                           normalColor_.a, linearEasing, 1.0f));

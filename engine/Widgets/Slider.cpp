@@ -65,7 +65,9 @@ float Slider::getValue() const {
 }
 
 void Slider::onAttached() {
+  // Always from transparent, as the button does.
   delete entryFade_;
+  currentColor_.a = 0;
   TinyParalelAction* fade = new TinyParalelAction();
   fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
                                                           normalColor_.a, linearEasing, 1.0f));

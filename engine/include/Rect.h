@@ -15,9 +15,11 @@ struct Rect {
   Rect(int32_t x_, int32_t y_, int32_t width_, int32_t height_)
       : x(x_), y(y_), z(0), width(width_), height(height_) {}
 
-  // The right and bottom edges are outside.
+  // The right and bottom edges are outside. Summed in 64 bits so a rectangle reaching past
+  // the int range still answers correctly.
   bool contains(int32_t px, int32_t py) const {
-    return x <= px && px < x + width && y <= py && py < y + height;
+    return x <= px && static_cast<int64_t>(px) < static_cast<int64_t>(x) + width && y <= py &&
+           static_cast<int64_t>(py) < static_cast<int64_t>(y) + height;
   }
 };
 

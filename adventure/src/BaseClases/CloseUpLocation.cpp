@@ -1,5 +1,7 @@
 #include "BaseClases/CloseUpLocation.h"
 
+#include <cstdio>
+
 #include "Actions/TinyRelIncrementator.h"
 #include "ApplicationConfig.h"
 #include "BaseClases/ActiveElement.h"
@@ -10,14 +12,25 @@
 #include "Graphics.h"
 #include "Image.h"
 #include "KGEBridge/AdventureScreenBase.h"
+#include "Log.h"
 #include "MouseEvent.h"
+#include "ResourceManager.h"
 #include "ScreenBase.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 #include "Widgets/WidgetManager.h"
 
 namespace {
+
 const int kZoomMs = 200;
+
+bool isReadableFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  std::fclose(file);
+  return true;
 }
+
+}  // namespace
 
 CloseUpLocation::CloseUpLocation(int locationId, HeldItemSlot* heldSlot)
     : AdventureLocation(locationId), locationInput_(new ActiveElementMouseHandler(heldSlot, &elements_)) {
@@ -31,9 +44,18 @@ CloseUpLocation::~CloseUpLocation() {
 
 void CloseUpLocation::onAttached() {
   ScreenBase* screen = widgetManager_ ? widgetManager_->getOwner() : nullptr;
-  if (screen && screen->getResourceManager()) {
-    // Registered under its full path, so a second opening reuses the picture.
-    backgroundTexture_ = GLTexture::getShared(path_ + imageFileName_, screen->getResourceManager());
+  ResourceManager* resources = screen ? screen->getResourceManager() : nullptr;
+  const std::string picture = path_ + imageFileName_;
+  if (resources && !imageFileName_.empty()) {
+    if (Texture* known = resources->getTexture(picture)) {
+      backgroundTexture_ = known;
+    } else if (isReadableFile(picture)) {
+      // Registered under its full path, so a second opening reuses the picture.
+      backgroundTexture_ = GLTexture::getShared(picture, resources);
+    } else {
+      // No stand-in picture: a transparent one would make every point count as outside.
+      Log().error() << "CloseUpLocation: cannot load picture " << picture;
+    }
   }
   if (closeUpListener_) closeUpListener_->closeUpOpened(id_);
   createElementRenderers(dynamic_cast<AdventureScreenBase*>(screen));

@@ -8,9 +8,13 @@
 #include "BaseClases/ActiveElementMouseHandler.h"
 #include "BaseClases/CloseUpListener.h"
 #include "BaseClases/CloseUpLocation.h"
+#include "BaseClases/ElementMouseEvent.h"
 #include "BaseClases/LocationInputListener.h"
 #include "MouseEvent.h"
+#include "BaseClases/ActiveElementRenderer.h"
 #include "RecordingGraphics.h"
+#include "ResourceManager.h"
+#include "ScreenBase.h"
 #include "SDLSurfaceImage.h"
 #include "Texture.h"
 
@@ -58,6 +62,10 @@ class TestCloseUp : public CloseUpLocation {
     height_ = 300;
   }
   void setZoom(float zoom) { zoomFactor_ = zoom; }
+  void setPicture(const std::string& path, const std::string& fileName) {
+    path_ = path;
+    imageFileName_ = fileName;
+  }
   std::vector<std::string> events;
   void onZoomedIn() override { events.push_back("zoomedIn"); }
   void onZoomedOut() override { events.push_back("zoomedOut"); }
@@ -160,6 +168,112 @@ TEST(CloseUpLocation, motionReportsCrossingTheEdgeOnce) {
   closeUp.onMouseMove(&outside);
   closeUp.onMouseMove(&inside);
   EXPECT_EQ(closeUp.events, (std::vector<std::string>{"outside", "inside"}));
+}
+
+// A 20 x 20 square placed in location coordinates; it writes down its presses and releases.
+class Square : public ActiveElement {
+ public:
+  Square(int id, int x, int y, std::vector<std::string>* log) : log_(log) {
+    id_ = id;
+    x_ = x;
+    y_ = y;
+    enabled_ = true;
+    visible_ = true;
+  }
+  void save(Buffer&) override {}
+  void load(Buffer&) override {}
+  void initFromXml(TiXmlElement*) override {}
+  bool hitTest(const int& x, const int& y) override { return x >= x_ && x < x_ + 20 && y >= y_ && y < y_ + 20; }
+  void onMouseDown(ElementMouseEvent* e) override {
+    log_->push_back("down " + std::to_string(e->event->x) + "," + std::to_string(e->event->y));
+  }
+  void onMouseUp(ElementMouseEvent* e) override {
+    log_->push_back("up " + std::to_string(e->event->x) + "," + std::to_string(e->event->y));
+  }
+  void show(bool visible) { visible_ = visible; }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+class NoteRenderer : public ActiveElementRenderer {
+ public:
+  NoteRenderer(ActiveElement* element, std::vector<std::string>* log) : ActiveElementRenderer(element), log_(log) {}
+  void render(Graphics* g) override { static_cast<RecordingGraphics*>(g)->calls.push_back("element " + id()); }
+  void update(int ms) override { log_->push_back("update " + id() + " " + std::to_string(ms)); }
+  void init(AdventureScreenBase*, const std::string&) override {}
+
+ private:
+  std::string id() const { return std::to_string(element_->getId()); }
+  std::vector<std::string>* log_;
+};
+
+class PlainScreen : public ScreenBase {
+ public:
+  PlainScreen() : ScreenBase("close-up test") {}
+  void loadResources() override {}
+  void init() override {}
+};
+
+TEST(CloseUpLocation, pressAndReleaseWhileOpenReachElementsInLocationCoordinates) {
+  TestCloseUp closeUp;  // at 100, 40
+  std::vector<std::string> log;
+  closeUp.getElements().push_back(new Square(1, 10, 10, &log));
+  Listener listener;
+  closeUp.getLocationInput()->listener = &listener;
+  closeUp.setZoom(1.0f);
+
+  MouseEvent onSquare = at(115, 55), offSquare = at(15, 15);
+  closeUp.onMouseDown(&onSquare);
+  closeUp.onMouseUp(&onSquare);
+  EXPECT_EQ(log, (std::vector<std::string>{"down 15,15", "up 15,15"}));
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"clicked"}));
+
+  closeUp.getLocationInput()->hovered = nullptr;
+  closeUp.onMouseDown(&offSquare);  // location point -85, -25
+  EXPECT_EQ(listener.heard.back(), "empty");
+  EXPECT_EQ(onSquare.x, 115) << "the widget's own event is left as it was";
+}
+
+TEST(CloseUpLocation, drawsVisibleElementsAtTheirPlaceAndUpdatesEveryRenderer) {
+  TestCloseUp closeUp;
+  std::vector<std::string> log;
+  Square* shown = new Square(1, 10, 20, &log);
+  Square* hidden = new Square(2, 30, 40, &log);
+  hidden->show(false);
+  closeUp.getElements().push_back(shown);
+  closeUp.getElements().push_back(hidden);
+  shown->setRenderer(new NoteRenderer(shown, &log));
+  hidden->setRenderer(new NoteRenderer(hidden, &log));
+  closeUp.setZoom(1.0f);
+
+  RecordingGraphics g;
+  closeUp.render(&g, nullptr);
+  EXPECT_EQ(g.calls, (std::vector<std::string>{"translate 100 40", "pushMatrix", "scale 1 1", "pushMatrix",
+                                               "translate 10 20", "element 1", "translate -10 -20", "popMatrix",
+                                               "pushMatrix", "translate 30 40", "translate -30 -40", "popMatrix",
+                                               "popMatrix"}));
+  closeUp.update(16, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"update 1 16", "update 2 16"}));
+}
+
+TEST(CloseUpLocation, aMissingPictureLeavesTheOutsideTestToTheRectangle) {
+  PlainScreen screen;
+  TestCloseUp* missing = new TestCloseUp();
+  missing->setPicture("Content/Images/", "no-such-close-up.png");
+  screen.addWidget(missing);
+  EXPECT_EQ(missing->getBackgroundTexture(), nullptr);
+  EXPECT_FALSE(missing->isPointOutside(150, 100)) << "inside the rectangle";
+  EXPECT_TRUE(missing->isPointOutside(50, 100));
+
+  // A picture already registered under the full path is reused, not loaded again.
+  PictureTexture* picture = new PictureTexture();
+  screen.getResourceManager()->addTexture("Content/Images/room.png", picture);
+  TestCloseUp* known = new TestCloseUp();
+  known->setPicture("Content/Images/", "room.png");
+  screen.addWidget(known);
+  EXPECT_EQ(known->getBackgroundTexture(), picture);
+  EXPECT_TRUE(known->isPointOutside(105, 45)) << "transparent corner of the picture";
 }
 
 }  // namespace

@@ -10,17 +10,11 @@
 #include "ConfigFile.h"
 #include "SystemInfo.h"
 
+#include "TestFiles.h"
+
 namespace {
 
-std::string writeFile(const std::string& name, const std::string& text) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  const std::string folder = out ? out : "/tmp/kge-test-output";
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/" + name;
-  std::ofstream file(path.c_str(), std::ios::binary);
-  file << text;
-  return path;
-}
+std::string writeFile(const std::string& name, const std::string& text) { return TestFiles::write(name, text); }
 
 // Each test starts from a fresh instance with the defaults.
 class ApplicationConfigTest : public ::testing::Test {

@@ -54,6 +54,15 @@ TEST(RandomGenerator, rangesAndDegenerateLimits) {
   EXPECT_EQ(random->getRandom(-3), 0);
   EXPECT_EQ(random->getRandomInRange(5, 5), 5);
   EXPECT_EQ(random->getRandomInRange(5, 2), 5);
+  // A span wider than an int still draws across the range instead of sticking to min.
+  bool movedOffMin = false;
+  for (int i = 0; i < 20; ++i) {
+    int value = random->getRandomInRange(-2000000000, 2000000000);
+    EXPECT_GE(value, -2000000000);
+    EXPECT_LT(value, 2000000000);
+    movedOffMin = movedOffMin || value != -2000000000;
+  }
+  EXPECT_TRUE(movedOffMin);
   std::vector<int*> none;
   EXPECT_EQ(random->pickRandom(none), nullptr);
   int one = 1;

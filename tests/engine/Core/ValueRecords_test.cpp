@@ -69,6 +69,12 @@ TEST(Rect, containsExcludesRightAndBottomEdges) {
   EXPECT_FALSE(Rect(0, 0, 0, 10).contains(0, 0));
 }
 
+TEST(Rect, containsStaysRightForRectanglesReachingPastTheIntRange) {
+  Rect wide(2000000000, 2000000000, 1000000000, 1000000000);
+  EXPECT_TRUE(wide.contains(2100000000, 2100000000));
+  EXPECT_FALSE(wide.contains(1999999999, 2100000000));
+}
+
 TEST(UVRect, constructorTakesLeftTopRightBottom) {
   UVRect uv(1.0f, 2.0f, 3.0f, 4.0f);
   EXPECT_FALSE(uv.flag);

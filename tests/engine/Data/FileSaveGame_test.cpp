@@ -111,6 +111,12 @@ TEST_F(FileSaveGameTest, missingFileOrNameLoadsNothing) {
   auto save = makeSave(outputPath("never-written.sav"), 3, 0, &app_);
   EXPECT_FALSE(save->load());
   EXPECT_EQ(intOf(*save, "A"), 3);
+  // A folder where the file should be has no trustworthy size: nothing is read from it.
+  std::string folder = outputPath("folder.sav");
+  FileUtils::createDirectories(folder);
+  auto onFolder = makeSave(folder, 3, 0, &app_);
+  EXPECT_FALSE(onFolder->load());
+  EXPECT_EQ(intOf(*onFolder, "A"), 3);
   auto unnamed = makeSave("", 3, 0, &app_);
   EXPECT_FALSE(unnamed->load());
   EXPECT_FALSE(unnamed->save());

@@ -4,6 +4,7 @@
 #include <SDL/SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "Animation.h"
 #include "GLGraphics.h"
@@ -145,6 +146,49 @@ TEST_F(GLPrimitives, surfaceUploadMatchesFormatsAndReportsFailures) {
     glDeleteTextures(1, &name);
     SDL_FreeSurface(surface);
   }
+}
+
+TEST_F(GLPrimitives, rgbRowsWithPaddedPitchUploadUnskewed) {
+  // 5 pixels of 3 bytes: SDL pads each 15-byte row to a pitch of 16.
+  SDL_Surface* surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 5, 3, 24, 0x0000FF, 0x00FF00, 0xFF0000, 0);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->pitch, 16);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      Uint8* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 3;
+      p[0] = static_cast<Uint8>(x * 40);
+      p[1] = static_cast<Uint8>(y * 100);
+      p[2] = 7;
+    }
+  }
+  std::unique_ptr<OGL_TextureInfo> info(OGL_FromSurface(surface));
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(info->format, static_cast<unsigned>(GL_RGB));
+  GLuint name = info->name;
+  glBindTexture(GL_TEXTURE_2D, name);
+  std::vector<Uint8> got(5 * 3 * 3, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, got.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x) {
+      const Uint8* p = &got[(y * 5 + x) * 3];
+      EXPECT_EQ(p[0], x * 40) << x << "," << y;
+      EXPECT_EQ(p[1], y * 100) << x << "," << y;
+      EXPECT_EQ(p[2], 7) << x << "," << y;
+    }
+  }
+  glDeleteTextures(1, &name);
+  SDL_FreeSurface(surface);
+}
+
+TEST_F(GLPrimitives, reloadWithoutUnloadReleasesTheOldTexture) {
+  GLTexture texture(new SDLSurfaceImage(4, 4), nullptr);
+  GLuint before = texture.getGLName();
+  ASSERT_TRUE(glIsTexture(before));
+  texture.reload();
+  EXPECT_TRUE(glIsTexture(texture.getGLName()));
+  if (texture.getGLName() != before) EXPECT_FALSE(glIsTexture(before)) << "the old texture leaked";
 }
 
 TEST_F(GLPrimitives, spriteAnimationDrawsItsFrameMirroredAndScaled) {

@@ -20,6 +20,8 @@
 #include "Texture.h"
 
 // Text drawn with the shipped fonts, checked by reading the frame back.
+#include "TestFiles.h"
+
 namespace {
 
 // Columns and rows of a window region that hold any non-black pixel.
@@ -54,12 +56,7 @@ Ink inkIn(int x, int y, int width, int height) {
   return ink;
 }
 
-std::string outputFolder() {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  const std::string folder = out ? out : "/tmp/kge-test-output";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
+std::string outputFolder() { return TestFiles::outputFolder(); }
 
 // A 32 x 32 page: 8-bit grey levels (value = x * 8 + 7) or 32-bit opaque white.
 void writePage(const std::string& path, bool grey) {

@@ -10,17 +10,11 @@
 
 // These fonts name page pictures that do not exist, so no GL texture is ever made: the
 // glyph table, the measuring and the reports can be checked without a GL context.
+#include "TestFiles.h"
+
 namespace {
 
-std::string writeFont(const std::string& name, const std::string& text) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  const std::string folder = out ? out : "/tmp/kge-test-output";
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/" + name;
-  std::ofstream file(path.c_str(), std::ios::binary);
-  file << text;
-  return path;
-}
+std::string writeFont(const std::string& name, const std::string& text) { return TestFiles::write(name, text); }
 
 const char* const kInheritingFont =
     "<?xml version=\"1.0\"?>\n"

@@ -8,17 +8,11 @@
 #include "AssertCapture.h"
 #include "LabelManager.h"
 
+#include "TestFiles.h"
+
 namespace {
 
-std::string writeFile(const std::string& name, const std::string& text) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  const std::string folder = out ? out : "/tmp/kge-test-output";
-  std::filesystem::create_directories(folder);
-  const std::string path = folder + "/" + name;
-  std::ofstream file(path.c_str(), std::ios::binary);
-  file << text;
-  return path;
-}
+std::string writeFile(const std::string& name, const std::string& text) { return TestFiles::write(name, text); }
 
 const char* const kNotFound = "error::label not found! -> ";
 

@@ -132,6 +132,24 @@ TEST_F(ControlsTest, buttonFadesInOnlyOnceAttached) {
   EXPECT_EQ(Color(10, 20, 30, 200), button->getLabelDrawColor());
 }
 
+TEST_F(ControlsTest, controlAttachedAgainOrDisabledBeforehandFadesInFromTransparent) {
+  auto* button = new kge::Button(&recorder_, 1, &buttonPicture_, &buttonPicture_, "", nullptr, Color());
+  button->setEnabled(false);  // grey and opaque before it is shown
+  screen_->addWidget(button);
+  EXPECT_EQ(0, button->getCurrentColor().a);
+  step(250);
+  EXPECT_EQ(127, button->getCurrentColor().a);
+  step(250);
+  EXPECT_EQ(Color(128, 128, 128, 255), button->getCurrentColor());
+
+  screen_->getWidgetManager()->removeWidget(button);
+  screen_->getWidgetManager()->addWidget(button);
+  step(250);
+  EXPECT_EQ(127, button->getCurrentColor().a);
+  step(250);
+  EXPECT_EQ(255, button->getCurrentColor().a);
+}
+
 TEST_F(ControlsTest, buttonWithZeroEntryFadeStaysInvisible) {
   auto* button = new kge::Button(&recorder_, 1, &buttonPicture_, &buttonPicture_, "", nullptr, Color());
   button->setEntryFadeDuration(0);

@@ -44,9 +44,9 @@ std::string screenName(GameState* state) {
   return screen->getName().empty() ? "unnamed" : screen->getName();
 }
 
-bool near(const SDL_Color& c, int r, int g, int b) {
-  return std::abs(c.r - r) < 50 && std::abs(c.g - g) < 50 && std::abs(c.b - b) < 50;
-}
+// The picture may still be under the fade from black: look for the colour that leads.
+bool redLeads(const SDL_Color& c) { return c.r > 60 && c.r > c.g + 40 && c.r > c.b + 40; }
+bool greenLeads(const SDL_Color& c) { return c.g > 60 && c.g > c.r + 40 && c.g > c.b + 40; }
 
 }  // namespace
 
@@ -88,8 +88,8 @@ KGE_HARNESS_SCENARIO(logo_sequence) {
       app.requestCapture();
       if (!harness.frame()) break;
       const SDL_Color centre = harness.capturedPixel(400, 300);
-      if (near(centre, 255, 0, 0)) sawRed = true;
-      if (near(centre, 0, 255, 0)) sawGreen = true;
+      if (redLeads(centre)) sawRed = true;
+      if (greenLeads(centre)) sawGreen = true;
       continue;
     }
     // The second picture is skipped by a press a little after it appeared.
