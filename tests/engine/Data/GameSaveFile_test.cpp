@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "FileSaveGame.h"
+#include "GameApp.h"
+#include "GameServices.h"
+#include "GenericEntry.h"
+#include "TestFiles.h"
+
+namespace {
+
+// The game's application as far as the save file sees it.
+class GameHeaderApp : public GameApp {
+ public:
+  void init() override {}
+  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode); }
+  void run() override {}
+  Point getMousePosition() const override { return Point(); }
+  void setMousePosition(const Point&) override {}
+  std::string getSaveGameHeader() const override { return GameServices::kSaveGameHeader; }
+};
+
+int volume(SaveGame& save, const char* name) { return static_cast<GenericEntry<int>*>(save.getEntry(name))->getValue(); }
+
+TEST(GameSaveFile, headerAndVolumeEntriesAsTheGameRegistersThem) {
+  GameHeaderApp app;
+  std::string path = TestFiles::outputPath("settings.sav");
+  {
+    FileSaveGame save(path, &app);
+    GameServices::registerVolumeEntries(&save, 80, 60);
+    save.addEntry("FULL_SCREEN", new GenericEntry<char>(1));
+    ASSERT_TRUE(save.save());
+  }
+  std::ifstream file(path.c_str(), std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // "MSG_FM001", then FULL_SCREEN, MUSIC_VOLUME, SOUND_VOLUME by name.
+  std::vector<uint8_t> expected = {9, 0, 0, 0, 'M', 'S', 'G', '_', 'F', 'M', '0', '0', '1', 1, 60, 0, 0, 0, 80, 0, 0, 0};
+  EXPECT_EQ(bytes, expected);
+
+  FileSaveGame loaded(path, &app);
+  GameServices::registerVolumeEntries(&loaded, 0, 0);
+  loaded.addEntry("FULL_SCREEN", new GenericEntry<char>(0));
+  EXPECT_TRUE(loaded.load());
+  EXPECT_EQ(volume(loaded, "SOUND_VOLUME"), 80);
+  EXPECT_EQ(volume(loaded, "MUSIC_VOLUME"), 60);
+}
+
+}  // namespace
