@@ -61,6 +61,8 @@ void ScreenBase::show(GameApp* app) {
 }
 
 void ScreenBase::onEnter(GameApp* app) {
+  // A screen shown again (a reused logo clip) keeps one full-screen widget, not one per entry.
+  if (fullScreenWidget_) removeWidget(fullScreenWidget_);
   fullScreenWidget_ = new MouseListeningWidget(this);
   Rect bounds(0, 0, app->getWidth(), app->getHeight());
   fullScreenWidget_->setBounds(bounds);

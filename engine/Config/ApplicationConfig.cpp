@@ -81,6 +81,7 @@ void ApplicationConfig::loadFromFile(const std::string& path) {
   } else if (versionMajor_ == 1 && versionMinor_ == 1) {
     if (const TiXmlElement* supported = root->FirstChildElement("SupportedLanguages")) {
       readText(supported, "startingLanguage", startingLanguage_);
+      languages_.clear();
       // Every element from the first Language on is a language, whatever its name;
       // comments between them are not.
       for (const TiXmlElement* language = supported->FirstChildElement("Language"); language;
@@ -98,7 +99,9 @@ void ApplicationConfig::loadFromFile(const std::string& path) {
     }
   }
 
+  // A list in the file is the whole list: reading a second file replaces it.
   if (const TiXmlElement* logos = root->FirstChildElement("LogoScreens")) {
+    logoScreens_.clear();
     for (const TiXmlElement* screen = logos->FirstChildElement("Screen"); screen;
          screen = screen->NextSiblingElement("Screen")) {
       LogoScreenInfo info;
@@ -111,6 +114,7 @@ void ApplicationConfig::loadFromFile(const std::string& path) {
 
   if (const TiXmlElement* cursors = root->FirstChildElement("MouseCursors")) {
     readText(cursors, "folder", cursorFolder_);
+    cursors_.clear();
     for (const TiXmlElement* cursor = cursors->FirstChildElement("Cursor"); cursor;
          cursor = cursor->NextSiblingElement("Cursor")) {
       CursorInfo info;

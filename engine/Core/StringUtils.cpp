@@ -105,8 +105,12 @@ std::string toUtf8(const std::wstring& text) {
       code -= 0x10000;
       units.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
       units.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+    } else if (code > 0x10FFFF) {
+      // No UTF-16 form exists: a lone trail surrogate makes utfcpp refuse the text, as it
+      // does any other invalid input, instead of silently writing another character.
+      units.push_back(static_cast<char16_t>(0xDC00));
     } else {
-      units.push_back(static_cast<char16_t>(code & 0xFFFF));
+      units.push_back(static_cast<char16_t>(code));
     }
   }
   std::string result;

@@ -72,4 +72,9 @@ void HarnessApp::onFullscreenRestored() { log_.add("app: fullscreen restored"); 
 
 void HarnessApp::onFullscreenSuspended() { log_.add("app: fullscreen suspended"); }
 
+void HarnessApp::showFirstScreen() {
+  log_.add("app: show first screen");
+  if (firstScreen_) firstScreen_();
+}
+
 void HarnessApp::onInitError(int code) { log_.add("app: init error " + std::to_string(code)); }

@@ -32,6 +32,10 @@ class HarnessApp : public SDLGameApp {
   // RGBA rows, top row first; empty before the first capture.
   const std::vector<unsigned char>& capture() const { return capture_; }
 
+  // What showFirstScreen does (the game shows its main menu or the intro there).
+  void setFirstScreen(std::function<void()> show) { firstScreen_ = std::move(show); }
+  void showFirstScreen() override;
+
   void preUpdate(int dt) override;
   void renderOverScreens(Graphics* graphics) override;
   void onFocusGained() override;
@@ -47,6 +51,7 @@ class HarnessApp : public SDLGameApp {
   uint32_t wallClock_ = 0;
   uint32_t frameWorkMs_ = 0;
   std::function<void()> afterSleep_;
+  std::function<void()> firstScreen_;
   bool passBodyStarted_ = false;
   bool captureRequested_ = false;
   std::vector<unsigned char> capture_;

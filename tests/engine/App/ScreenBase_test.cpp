@@ -253,3 +253,17 @@ TEST_F(ScreenBaseTest, aScreenPoppedAndShownAgainInTheSameFrameIsNotDeleted) {
   EXPECT_EQ(app.topScreen(), screen);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s destroyed"), 0);
 }
+
+TEST_F(ScreenBaseTest, aScreenShownAgainKeepsOneFullScreenWidget) {
+  auto* screen = new LifeScreen("s");
+  app.pushScreen(screen);
+  app.popScreenIf(screen);
+  app.pushScreen(screen);
+  screen->update(16);  // the replaced full-screen widget goes with the removals
+  int fullScreen = 0;
+  for (Widget* widget : screen->getWidgets()) {
+    if (dynamic_cast<MouseListeningWidget*>(widget)) ++fullScreen;
+  }
+  EXPECT_EQ(fullScreen, 1);
+  EXPECT_NE(screen->getFullScreenWidget(), nullptr);
+}

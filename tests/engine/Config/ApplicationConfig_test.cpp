@@ -218,6 +218,18 @@ TEST_F(ApplicationConfigTest, setCursorNeedsTheApplicationAndAnIndexInTheList) {
   EXPECT_EQ(config->getCurrentCursor(), -1);
 }
 
+TEST_F(ApplicationConfigTest, aSecondFileReplacesTheListsItHolds) {
+  const char* logos =
+      "<Config><LogoScreens><Screen type=\"IMAGE\" folder=\"a/\" filename=\"a.xml\"/>"
+      "<Screen type=\"VIDEO\" folder=\"b/\" filename=\"b.xml\"/></LogoScreens></Config>";
+  ApplicationConfig* config = load("logos.xml", logos);
+  ASSERT_EQ(config->getLogoScreens().size(), 2u);
+  load("logos.xml", logos);
+  EXPECT_EQ(config->getLogoScreens().size(), 2u);
+  load("none.xml", "<Config/>");
+  EXPECT_EQ(config->getLogoScreens().size(), 2u) << "a file without the list keeps it";
+}
+
 TEST_F(ApplicationConfigTest, shippedConfigurationReads) {
   // Found the way the game finds it: through the game parameters' role for the variant.
   SystemInfo system("", {}, Resolution(1280, 1024));

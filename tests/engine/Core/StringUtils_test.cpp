@@ -71,6 +71,10 @@ TEST(StringUtils, wideTextFromCodePageAndToUtf8) {
 TEST(StringUtils, toUtf8ThrowsOnUnpairedSurrogate) {
   std::wstring bad(1, static_cast<wchar_t>(0xD800));
   EXPECT_ANY_THROW(StringUtils::toUtf8(bad));
+  // Beyond U+10FFFF there is no character at all: refused, not folded onto another one.
+  std::wstring beyond(1, static_cast<wchar_t>(0x110041));
+  EXPECT_ANY_THROW(StringUtils::toUtf8(beyond));
+  EXPECT_EQ(StringUtils::toUtf8(std::wstring(1, static_cast<wchar_t>(0x1F600))), "\xF0\x9F\x98\x80");
 }
 
 }  // namespace

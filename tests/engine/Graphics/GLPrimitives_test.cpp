@@ -188,7 +188,21 @@ TEST_F(GLPrimitives, reloadWithoutUnloadReleasesTheOldTexture) {
   ASSERT_TRUE(glIsTexture(before));
   texture.reload();
   EXPECT_TRUE(glIsTexture(texture.getGLName()));
-  if (texture.getGLName() != before) EXPECT_FALSE(glIsTexture(before)) << "the old texture leaked";
+  if (texture.getGLName() != before) {
+    EXPECT_FALSE(glIsTexture(before)) << "the old texture leaked";
+  }
+}
+
+TEST_F(GLPrimitives, outlineWithoutAPictureLeavesTheStencilTestAsItWas) {
+  GLTexture fill(new SDLSurfaceImage(4, 4), nullptr);
+  for (bool enabled : {true, false}) {
+    if (enabled) glEnable(GL_STENCIL_TEST);
+    else glDisable(GL_STENCIL_TEST);
+    g_->drawTextureOutline(10, 10, nullptr, Color::white, 2, 0.5f);
+    g_->drawTextureOutlineTextured(10, 10, nullptr, &fill, 2, 0.5f);
+    g_->drawTextureOutlineTexturedUV(10, 10, &fill, nullptr, 2, 0.5f, 4, 4, UVRect(0, 0, 4, 4));
+    EXPECT_EQ(glIsEnabled(GL_STENCIL_TEST) == GL_TRUE, enabled);
+  }
 }
 
 TEST_F(GLPrimitives, spriteAnimationDrawsItsFrameMirroredAndScaled) {

@@ -96,6 +96,20 @@ TEST(SDLImageGraphics, drawImageWithoutAlphaCopiesTransparencyAndFillReplaces) {
   EXPECT_EQ(target.getPixel(0, 0), Color(9, 9, 9, 255)) << "clipped, not refused";
 }
 
+TEST(SDLImageGraphics, drawImageWithAlphaBlendsAndKeepsTheTargetsAlpha) {
+  SDLSurfaceImage target(2, 1);
+  target.getGraphics()->fillRect(0, 0, 2, 1, Color(0, 0, 200, 255));
+  SDLSurfaceImage source(2, 1);
+  source.setPixel(0, 0, Color(255, 0, 0, 0));    // fully transparent: leaves the target
+  source.setPixel(1, 0, Color(200, 0, 0, 128));  // half: mixed with the target
+  target.getGraphics()->drawImage(0, 0, &source, UVRect(0, 0, 2, 1), true);
+  EXPECT_EQ(target.getPixel(0, 0), Color(0, 0, 200, 255));
+  Color mixed = target.getPixel(1, 0);
+  EXPECT_NEAR(mixed.r, 100, 2);
+  EXPECT_NEAR(mixed.b, 100, 2);
+  EXPECT_EQ(mixed.a, 255) << "the target's alpha stays";
+}
+
 TEST(ResourceManager, textureIndicesAreStableAndReplacementsDeleteTheOld) {
   {
     ResourceManager resources;

@@ -23,20 +23,6 @@
 
 namespace {
 
-// The harness application's showFirstScreen does nothing: the sequence's end stands in
-// for it here, pushing the first screen from the call that ends the sequence.
-class HandOverSequence : public kge::LogoSequenceManager {
- public:
-  HandOverSequence(Harness& harness) : kge::LogoSequenceManager(100.0f), harness_(harness) {}
-  ~HandOverSequence() override {
-    harness_.log().add("logos: sequence over");
-    harness_.app().pushScreen(new TestScreen("first", harness_.log(), Color(0, 128, 0, 255)));
-  }
-
- private:
-  Harness& harness_;
-};
-
 std::string screenName(GameState* state) {
   ScreenBase* screen = dynamic_cast<ScreenBase*>(state);
   if (!screen) return "none";
@@ -57,7 +43,11 @@ KGE_HARNESS_SCENARIO(logo_sequence) {
   harness.expect(ApplicationConfig::getSingleton()->getLogoScreens().size() == 4, "four logo screens configured");
   app.getResourceManager()->addFont("SmallSans", new AngelFont("Content/Fonts/SmallSans.fnt"));
 
-  kge::LogoSequenceManager* sequence = new HandOverSequence(harness);
+  // The application's first screen follows the last clip.
+  app.setFirstScreen([&harness] {
+    harness.app().pushScreen(new TestScreen("first", harness.log(), Color(0, 128, 0, 255)));
+  });
+  kge::LogoSequenceManager* sequence = new kge::LogoSequenceManager(100.0f);
   sequence->registerCreator("IMAGE", &kge::StaticImageClip::create);
   sequence->registerCreator("ANIMATION", &kge::AnimationPlayerClip::create);
   sequence->registerCreator("VIDEO", &kge::VideoPlayerClip::create);
@@ -114,7 +104,7 @@ KGE_HARNESS_SCENARIO(logo_sequence) {
   }
   harness.expect(soundThroughMixer, "the video's sound went through the mixer");
   harness.expect(sawRed && sawGreen, "the video showed its first and second colour");
-  harness.expect(harness.log().count("logos: sequence over") == 1, "the sequence ended once");
+  harness.expect(harness.log().count("app: show first screen") == 1, "the sequence ended once and asked for the first screen");
   harness.expect(app.getScreens().size() == 1 && screenName(app.topScreen()) == "first",
                  "only the first screen is on the stack");
 
