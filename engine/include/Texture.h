@@ -25,6 +25,8 @@ class Texture : public ReferenceCountable, public DeferableResource {
 
   // The CPU-side canvas (picture at its top-left corner); null is reported.
   Image* getImage() const;
+  // For callers to whom a missing image is normal (no report).
+  bool hasImage() const { return image_ != nullptr; }
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
   int getTextureWidth() const { return textureWidth_; }

@@ -160,9 +160,9 @@ void CloseUpLocation::onMouseUp(MouseEvent* event) {
 
 bool CloseUpLocation::isPointOutside(int x, int y) const {
   if (x < x_ || x >= x_ + width_ || y < y_ || y >= y_ + height_) return true;
-  if (!backgroundTexture_ || !backgroundTexture_->isLoaded()) return false;
+  // A picture without its in-memory image is treated as no picture, without a report.
+  if (!backgroundTexture_ || !backgroundTexture_->isLoaded() || !backgroundTexture_->hasImage()) return false;
   Image* image = backgroundTexture_->getImage();
-  if (!image) return false;
   const int px = x - x_;
   const int py = y - y_;
   // Beyond the picture itself (a rectangle larger than its picture) is outside too.

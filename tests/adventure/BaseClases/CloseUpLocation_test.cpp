@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ApplicationConfig.h"
+#include "AssertCapture.h"
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/ActiveElementMouseHandler.h"
 #include "BaseClases/CloseUpListener.h"
@@ -34,6 +35,10 @@ class PictureTexture : public Texture {
     textureWidth_ = 128;
     textureHeight_ = 64;
     loaded_ = true;
+  }
+  void dropImage() {
+    delete image_;
+    image_ = nullptr;
   }
   void loadDeferred() override {}
   void bind() override {}
@@ -157,6 +162,14 @@ TEST(CloseUpLocation, outsideTestUsesTheRectangleThePictureBoundsAndTransparency
                         {250, 60, true, "beyond the picture's width"},
                         {150, 200, true, "beyond the picture's height"}};
   for (const Case& c : withPicture) EXPECT_EQ(closeUp.isPointOutside(c.x, c.y), c.outside) << c.what;
+
+  // A texture that lost its in-memory image counts as no picture, and nothing is reported.
+  PictureTexture imageless;
+  imageless.dropImage();
+  closeUp.setBackgroundTexture(&imageless);
+  AssertCapture reports;
+  EXPECT_FALSE(closeUp.isPointOutside(105, 45));
+  EXPECT_EQ(reports.count(), 0);
   closeUp.setBackgroundTexture(nullptr);
 }
 
