@@ -170,8 +170,8 @@ int AngelFont::getTextWidth(const std::string& text) const {
   return width;
 }
 
-void AngelFont::drawText(Graphics* graphics, int x, int y, const std::string& text, const Color& color) {
-  graphics->enableBlending(true);
+void AngelFont::forEachGlyph(const std::string& text,
+                             const std::function<void(const CharDescriptor&, int, int)>& drawGlyph) const {
   int penX = 0;
   int penY = 0;
   const CharDescriptor* previous = nullptr;
@@ -188,41 +188,32 @@ void AngelFont::drawText(Graphics* graphics, int x, int y, const std::string& te
     }
     if (previous) penX += previous->kerning[ch];
     // The glyph's left edge is the pen position: xoffset is added and taken off again.
-    Texture* page = pageOf(*glyph);
-    if (page) graphics->drawTextureUV(x + penX, y + penY + glyph->yoffset, page, glyphRegion(*glyph), color);
+    drawGlyph(*glyph, penX, penY);
     penX += glyph->xadvance - glyph->xoffset;
     previous = glyph;
   }
+}
+
+void AngelFont::drawText(Graphics* graphics, int x, int y, const std::string& text, const Color& color) {
+  graphics->enableBlending(true);
+  forEachGlyph(text, [&](const CharDescriptor& glyph, int penX, int penY) {
+    Texture* page = pageOf(glyph);
+    if (page) graphics->drawTextureUV(x + penX, y + penY + glyph.yoffset, page, glyphRegion(glyph), color);
+  });
 }
 
 void AngelFont::renderText(ImageGraphics* graphics, int x, int y, const std::string& text, const Color& color,
                            bool useAlpha) {
   // Glyphs are copied in the page's own colours.
   (void)color;
-  int penX = 0;
-  int penY = 0;
-  const CharDescriptor* previous = nullptr;
-  for (const char byte : text) {
-    const unsigned char ch = static_cast<unsigned char>(byte);
-    if (ch == kLineFeed) {
-      penY += lineHeight_;
-      penX = 0;
-    }
-    const CharDescriptor* glyph = drawableChar(ch);
-    if (ch == kCarriageReturn || ch == kLineFeed || !glyph) {
-      previous = nullptr;
-      continue;
-    }
-    if (previous) penX += previous->kerning[ch];
-    Texture* page = pageOf(*glyph);
+  forEachGlyph(text, [&](const CharDescriptor& glyph, int penX, int penY) {
+    Texture* page = pageOf(glyph);
     Image* source = page ? page->getImage() : nullptr;
     if (source) {
-      graphics->drawImage(static_cast<int16_t>(x + penX), static_cast<int16_t>(y + penY + glyph->yoffset), source,
-                          glyphRegion(*glyph), useAlpha);
+      graphics->drawImage(static_cast<int16_t>(x + penX), static_cast<int16_t>(y + penY + glyph.yoffset), source,
+                          glyphRegion(glyph), useAlpha);
     }
-    penX += glyph->xadvance - glyph->xoffset;
-    previous = glyph;
-  }
+  });
 }
 
 void AngelFont::reloadGLResources() {

@@ -2,6 +2,7 @@
 #define KGE_ANGEL_FONT_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ class AngelFont : public Font {
   // The glyph to draw for a text byte, or null (no record, emptied record, or no page).
   const CharDescriptor* drawableChar(unsigned char ch) const;
   Texture* pageOf(const CharDescriptor& glyph) const;
+  // The pen walk shared by both drawing paths: each drawable glyph with its pen offsets.
+  void forEachGlyph(const std::string& text,
+                    const std::function<void(const CharDescriptor&, int, int)>& drawGlyph) const;
 
   std::map<uint16_t, CharDescriptor> chars_;
   std::vector<Texture*> pages_;  // owned; null where the picture did not load

@@ -6,6 +6,7 @@
 
 #include "FileUtils.h"
 #include "SafeDelete.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -54,8 +55,7 @@ TEST(FileUtils, appDataFolderFollowsXdgThenHomeAndIsNeverEmpty) {
 }
 
 TEST(FileUtils, createDirectoriesLevelByLevelAndExistingIsNoError) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  std::string base = std::string(out ? out : "/tmp/kge-fileutils-test") + "/dirs";
+  std::string base = TestFiles::outputPath("dirs");
   FileUtils::createDirectories(base + "/x/y/z");
   EXPECT_TRUE(isFolder(base + "/x"));
   EXPECT_TRUE(isFolder(base + "/x/y"));

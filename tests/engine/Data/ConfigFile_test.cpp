@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ConfigFile.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -80,12 +81,8 @@ TEST(ConfigFile, missingFileThrowsWithItsName) {
 }
 
 TEST(ConfigFile, readsAFileFromDisk) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  std::string path = std::string(out ? out : "/tmp") + "_params.cfg";
-  {
-    std::ofstream file(path.c_str());
-    file << "# parameters\r\nPlayerName.Length = 12\r\nApplicationConfig.default = a.xml\r\nEndConfigFile\r\nlate = 1\r\n";
-  }
+  std::string path = TestFiles::write(
+      "params.cfg", "# parameters\r\nPlayerName.Length = 12\r\nApplicationConfig.default = a.xml\r\nEndConfigFile\r\nlate = 1\r\n");
   ConfigFile config(path);
   EXPECT_EQ(config.getValueInt("PlayerName.Length", 0), 12);
   EXPECT_EQ(config.getValue("ApplicationConfig.default"), "a.xml");

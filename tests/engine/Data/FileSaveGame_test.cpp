@@ -11,6 +11,7 @@
 #include "GameApp.h"
 #include "GenericEntry.h"
 #include "StringUtils.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ class HeaderApp : public GameApp {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string outputPath(const std::string& name) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  std::string folder = out ? out : "/tmp/kge-savegame-test";
-  FileUtils::createDirectories(folder);
-  return folder + "/" + name;
-}
+std::string outputPath(const std::string& name) { return TestFiles::outputPath(name); }
 
 Bytes fileBytes(const std::string& path) {
   std::ifstream file(path.c_str(), std::ios::binary);

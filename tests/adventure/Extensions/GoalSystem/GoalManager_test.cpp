@@ -11,7 +11,7 @@
 #include "Extensions/GoalSystem/GoalAction.h"
 #include "Extensions/GoalSystem/GoalActionList.h"
 #include "Extensions/GoalSystem/GoalManager.h"
-#include "FileUtils.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -23,14 +23,7 @@ class RecordingListener : public GoalListener {
   void goalFinished(int) override {}
 };
 
-std::string writeGoalFile(const std::string& name, const std::string& xml) {
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  std::string folder = out ? out : "/tmp/kge-goal-test";
-  FileUtils::createDirectories(folder);
-  std::string path = folder + "/" + name;
-  std::ofstream(path.c_str()) << xml;
-  return path;
-}
+std::string writeGoalFile(const std::string& name, const std::string& xml) { return TestFiles::write(name, xml); }
 
 class GoalManagerTest : public ::testing::Test {
  protected:
