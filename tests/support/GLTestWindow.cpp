@@ -108,4 +108,13 @@ bool saveScreenshot(const std::string& fileName) {
 int width() { return g_width; }
 int height() { return g_height; }
 
+::testing::AssertionResult near(const Color& got, const Color& want, int tolerance) {
+  auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+  if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << int(got.r) << "," << int(got.g) << "," << int(got.b) << " instead of "
+                                       << int(want.r) << "," << int(want.g) << "," << int(want.b);
+}
+
 }  // namespace GLTestWindow

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Color.h"
 
 class GLGraphics;
@@ -22,6 +24,9 @@ Color readPixel(int x, int y);
 std::vector<Color> readPixels(int x, int y, int w, int h);
 int width();
 int height();
+
+// Whether two colours agree within the tolerance on red, green and blue; the failure says both.
+::testing::AssertionResult near(const Color& got, const Color& want, int tolerance = 8);
 // Writes the back buffer as a BMP into $KGE_TEST_OUTPUT (created when missing), for a look
 // after a failure; false when the variable is unset or the file can't be written.
 bool saveScreenshot(const std::string& fileName);

@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include "Assert.h"
-#include "BaseClases/ActionAreaListener.h"
 #include "Buffer.h"
 #include "Scripting/Condition.h"
 
@@ -42,8 +41,4 @@ void ConditionActionArea::initFromXml(TiXmlElement* element) {
   }
 }
 
-void ConditionActionArea::onMouseDown(ElementMouseEvent*) {
-  if (areaListener_) {
-    areaListener_->extendedAreaClicked(id_, subType_, this);
-  }
-}
+void ConditionActionArea::onMouseDown(ElementMouseEvent*) { reportExtendedClick(); }

@@ -3,36 +3,22 @@
 #include <tinyxml.h>
 
 #include "Assert.h"
-#include "BaseClases/ActionAreaListener.h"
 #include "Buffer.h"
 #include "Scripting/ActionStep.h"
-#include "Utilities/RecordLimits.h"
 
 InteractiveActionArea::InteractiveActionArea(ActionAreaListener* listener)
     : ActionArea(listener) {}
 
-InteractiveActionArea::~InteractiveActionArea() {
-  for (ActionStep* step : steps_) {
-    delete step;
-  }
-}
+InteractiveActionArea::~InteractiveActionArea() { ActionStep::deleteList(steps_); }
 
 void InteractiveActionArea::save(Buffer& buffer) {
   saveExtendedHead(buffer);
-  buffer.writeInt(static_cast<int32_t>(steps_.size()));
-  for (const ActionStep* step : steps_) {
-    step->save(buffer);
-  }
+  ActionStep::saveList(buffer, steps_);
 }
 
 void InteractiveActionArea::load(Buffer& buffer) {
   loadExtendedHead(buffer);
-  const int count = RecordLimits::readCount(buffer);
-  for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
-    ActionStep* step = new ActionStep("");
-    step->load(buffer);
-    steps_.push_back(step);
-  }
+  ActionStep::loadList(buffer, steps_);
 }
 
 void InteractiveActionArea::initFromXml(TiXmlElement* element) {
@@ -46,14 +32,7 @@ void InteractiveActionArea::initFromXml(TiXmlElement* element) {
   if (!first || first->ValueStr() != "ActionStep") {
     return;
   }
-  for (const TiXmlElement* child = first->FirstChildElement(); child;
-       child = child->NextSiblingElement()) {
-    steps_.push_back(ActionStep::fromXml(child));
-  }
+  ActionStep::readList(first, steps_);
 }
 
-void InteractiveActionArea::onMouseDown(ElementMouseEvent*) {
-  if (areaListener_) {
-    areaListener_->extendedAreaClicked(id_, subType_, this);
-  }
-}
+void InteractiveActionArea::onMouseDown(ElementMouseEvent*) { reportExtendedClick(); }

@@ -2,34 +2,23 @@
 
 #include <tinyxml.h>
 
-#include "BaseClases/ActionAreaListener.h"
 #include "Buffer.h"
 #include "Inventory/InventoryItem.h"
 #include "Scripting/ActionStep.h"
 #include "Utilities/RecordLimits.h"
 
-namespace {
-
-void deleteSteps(const std::vector<ActionStep*>& steps) {
-  for (ActionStep* step : steps) {
-    delete step;
-  }
-}
-
-}  // namespace
-
 LockedActionArea::LockedActionArea(ActionAreaListener* listener) : ActionArea(listener) {}
 
 LockedActionArea::~LockedActionArea() {
   for (auto& entry : stepsByItem_) {
-    deleteSteps(entry.second);
+    ActionStep::deleteList(entry.second);
   }
 }
 
 void LockedActionArea::storeList(int key, const std::vector<ActionStep*>& steps) {
   auto found = stepsByItem_.find(key);
   if (found != stepsByItem_.end()) {
-    deleteSteps(found->second);
+    ActionStep::deleteList(found->second);
     found->second = steps;
   } else {
     stepsByItem_[key] = steps;
@@ -42,10 +31,7 @@ void LockedActionArea::save(Buffer& buffer) {
   buffer.writeInt(static_cast<int32_t>(stepsByItem_.size()));
   for (const auto& entry : stepsByItem_) {
     buffer.writeInt(entry.first);
-    buffer.writeInt(static_cast<int32_t>(entry.second.size()));
-    for (const ActionStep* step : entry.second) {
-      step->save(buffer);
-    }
+    ActionStep::saveList(buffer, entry.second);
   }
 }
 
@@ -55,13 +41,8 @@ void LockedActionArea::load(Buffer& buffer) {
   const int lists = RecordLimits::readCount(buffer);
   for (int i = 0; i < lists && !buffer.hasUnderrun(); ++i) {
     const int key = buffer.readInt();
-    const int count = RecordLimits::readCount(buffer);
     std::vector<ActionStep*> steps;
-    for (int s = 0; s < count && !buffer.hasUnderrun(); ++s) {
-      ActionStep* step = new ActionStep("");
-      step->load(buffer);
-      steps.push_back(step);
-    }
+    ActionStep::loadList(buffer, steps);
     storeList(key, steps);
   }
 }
@@ -78,10 +59,7 @@ void LockedActionArea::initFromXml(TiXmlElement* element) {
     int key = -1;
     list->QueryIntAttribute("itemId", &key);
     std::vector<ActionStep*> steps;
-    for (const TiXmlElement* child = list->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
-      steps.push_back(ActionStep::fromXml(child));
-    }
+    ActionStep::readList(list, steps);
     storeList(key, steps);
   }
 }
@@ -99,9 +77,7 @@ void LockedActionArea::onMouseDown(ElementMouseEvent* event) {
   } else {
     matchedItemId_ = -1;
   }
-  if (areaListener_) {
-    areaListener_->extendedAreaClicked(id_, subType_, this);
-  }
+  reportExtendedClick();
 }
 
 std::vector<ActionStep*> LockedActionArea::getMatchedActionSteps() const {

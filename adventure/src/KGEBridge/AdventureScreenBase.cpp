@@ -15,7 +15,13 @@ AdventureScreenBase::~AdventureScreenBase() {
   }
 }
 
-void AdventureScreenBase::init() { animationPlayer_ = new AnimationPlayer(this); }
+void AdventureScreenBase::init() {
+  // A screen popped and shown again within one frame enters twice: it keeps its player and
+  // the animations loaded into it, which the destructor still unloads.
+  if (!animationPlayer_) {
+    animationPlayer_ = new AnimationPlayer(this);
+  }
+}
 
 void AdventureScreenBase::onAnimationFinished(int) {}
 

@@ -21,7 +21,8 @@ class AdventureScreenBase : public ScreenBase, public AnimationPlayerListener {
 
   // Derived screens load their own resources.
   void loadResources() override {}
-  // Creates the animation player; a derived screen's init calls this first.
+  // Creates the animation player (once: a second entry keeps it); a derived screen's init
+  // calls this first.
   void init() override;
   // Empty here; derived screens react to the end of an animation.
   void onAnimationFinished(int animationId) override;

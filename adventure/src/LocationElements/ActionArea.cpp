@@ -160,6 +160,12 @@ void ActionArea::returnHeldItem(const ElementMouseEvent* event) {
   }
 }
 
+void ActionArea::reportExtendedClick() {
+  if (areaListener_) {
+    areaListener_->extendedAreaClicked(id_, subType_, this);
+  }
+}
+
 void ActionArea::onMouseDown(ElementMouseEvent* event) {
   if (!areaListener_) {
     return;

@@ -58,6 +58,8 @@ class ActionArea : public ActiveElement {
   static InventoryItem* heldItem(const ElementMouseEvent* event);
   static void useHeldItem(const ElementMouseEvent* event);
   static void returnHeldItem(const ElementMouseEvent* event);
+  // The one report of every extended area's click: extendedAreaClicked with the subtype.
+  void reportExtendedClick();
 
   int width_ = -1;
   int height_ = -1;

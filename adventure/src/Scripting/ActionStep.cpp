@@ -1,5 +1,6 @@
 #include "Scripting/ActionStep.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <tinyxml.h>
 
@@ -16,6 +17,36 @@ ActionStep* ActionStep::fromXml(const TiXmlElement* element) {
     step->parameters_[attribute->Name()] = attribute->ValueStr();
   }
   return step;
+}
+
+void ActionStep::readList(const TiXmlElement* listElement, std::vector<ActionStep*>& steps) {
+  for (const TiXmlElement* child = listElement->FirstChildElement(); child;
+       child = child->NextSiblingElement()) {
+    steps.push_back(fromXml(child));
+  }
+}
+
+void ActionStep::saveList(Buffer& buffer, const std::vector<ActionStep*>& steps) {
+  buffer.writeInt(static_cast<int32_t>(steps.size()));
+  for (const ActionStep* step : steps) {
+    step->save(buffer);
+  }
+}
+
+void ActionStep::loadList(Buffer& buffer, std::vector<ActionStep*>& steps) {
+  const int count = RecordLimits::readCount(buffer);
+  for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
+    ActionStep* step = new ActionStep("");
+    step->load(buffer);
+    steps.push_back(step);
+  }
+}
+
+void ActionStep::deleteList(std::vector<ActionStep*>& steps) {
+  for (ActionStep* step : steps) {
+    delete step;
+  }
+  steps.clear();
 }
 
 void ActionStep::save(Buffer& buffer) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class Buffer;
 class TiXmlElement;
@@ -14,6 +15,15 @@ class ActionStep final {
   explicit ActionStep(const std::string& name);
   // The element's tag becomes the name, each attribute one parameter.
   static ActionStep* fromXml(const TiXmlElement* element);
+
+  // Step lists as conditions and areas keep them (the owner deletes the steps).
+  // Appends one step per child element of an `ActionStep` list element, in document order.
+  static void readList(const TiXmlElement* listElement, std::vector<ActionStep*>& steps);
+  // The step count, then each step's record.
+  static void saveList(Buffer& buffer, const std::vector<ActionStep*>& steps);
+  // Appends the saved steps; the count is bounded by the bytes left.
+  static void loadList(Buffer& buffer, std::vector<ActionStep*>& steps);
+  static void deleteList(std::vector<ActionStep*>& steps);
 
   virtual void save(Buffer& buffer) const;
   // Replaces the name and adds the saved pairs (a repeated key keeps the last value).

@@ -16,17 +16,12 @@ ConditionSteps::ConditionSteps(const TiXmlElement* branchElement) {
   if (first->ValueStr() == "Condition") {
     nested_ = new Condition(first);
   } else if (first->ValueStr() == "ActionStep") {
-    for (const TiXmlElement* child = first->FirstChildElement(); child;
-         child = child->NextSiblingElement()) {
-      steps_.push_back(ActionStep::fromXml(child));
-    }
+    ActionStep::readList(first, steps_);
   }
 }
 
 ConditionSteps::~ConditionSteps() {
-  for (ActionStep* step : steps_) {
-    delete step;
-  }
+  ActionStep::deleteList(steps_);
   delete nested_;
 }
 
@@ -35,10 +30,7 @@ void ConditionSteps::save(Buffer& buffer) const {
   if (nested_) {
     nested_->save(buffer);
   }
-  buffer.writeInt(static_cast<int32_t>(steps_.size()));
-  for (const ActionStep* step : steps_) {
-    step->save(buffer);
-  }
+  ActionStep::saveList(buffer, steps_);
 }
 
 void ConditionSteps::load(Buffer& buffer) { loadAtDepth(buffer, 0); }
@@ -53,10 +45,5 @@ void ConditionSteps::loadAtDepth(Buffer& buffer, int depth) {
     nested_ = new Condition();
     nested_->loadAtDepth(buffer, depth + 1);
   }
-  const int count = RecordLimits::readCount(buffer);
-  for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
-    ActionStep* step = new ActionStep("");
-    step->load(buffer);
-    steps_.push_back(step);
-  }
+  ActionStep::loadList(buffer, steps_);
 }

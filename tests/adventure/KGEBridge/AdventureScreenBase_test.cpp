@@ -72,6 +72,17 @@ TEST(AdventureScreenBase, enteringCreatesThePlayerAndEveryLoadIsRecorded) {
   delete screen;
 }
 
+TEST(AdventureScreenBase, enteringAgainKeepsTheSamePlayer) {
+  controls_test::TestApp app;
+  SceneScreen screen;
+  screen.onEnter(&app);
+  AnimationPlayer* first = screen.getAnimationPlayer();
+  ASSERT_NE(nullptr, first);
+  // Popped and shown again within one frame: the screen enters a second time.
+  screen.onEnter(&app);
+  EXPECT_EQ(first, screen.getAnimationPlayer()) << "a new player would leak the first";
+}
+
 TEST(AdventureScreenBase, playerReportsTheEndOfAnAnimationToTheScreen) {
   controls_test::TestApp app;
   SceneScreen screen;

@@ -8,24 +8,13 @@
 #include "AssertCapture.h"
 #include "FileSaveGame.h"
 #include "FileUtils.h"
-#include "GameApp.h"
+#include "TestGameApp.h"
 #include "GenericEntry.h"
 #include "StringUtils.h"
 #include "TestFiles.h"
 
 namespace {
 
-// Only the save-game header matters here.
-class HeaderApp : public GameApp {
- public:
-  std::string header = "ABC";
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(); }
-  void setMousePosition(const Point&) override {}
-  std::string getSaveGameHeader() const override { return header; }
-};
 
 using Bytes = std::vector<uint8_t>;
 
@@ -43,7 +32,8 @@ void writeBytes(const std::string& path, const Bytes& bytes) {
 
 class FileSaveGameTest : public ::testing::Test {
  protected:
-  HeaderApp app_;
+  FileSaveGameTest() { app_.header = "ABC"; }
+  TestGameApp app_;
 
   // A save game with an int entry "A" and a char entry "B", registered in reverse order.
   std::unique_ptr<FileSaveGame> makeSave(const std::string& path, int a, char b, GameApp* provider) {

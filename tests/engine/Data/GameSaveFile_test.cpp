@@ -5,28 +5,18 @@
 #include <vector>
 
 #include "FileSaveGame.h"
-#include "GameApp.h"
 #include "GameServices.h"
 #include "GenericEntry.h"
 #include "TestFiles.h"
+#include "TestGameApp.h"
 
 namespace {
-
-// The game's application as far as the save file sees it.
-class GameHeaderApp : public GameApp {
- public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(); }
-  void setMousePosition(const Point&) override {}
-  std::string getSaveGameHeader() const override { return GameServices::kSaveGameHeader; }
-};
 
 int volume(SaveGame& save, const char* name) { return static_cast<GenericEntry<int>*>(save.getEntry(name))->getValue(); }
 
 TEST(GameSaveFile, headerAndVolumeEntriesAsTheGameRegistersThem) {
-  GameHeaderApp app;
+  TestGameApp app;
+  app.header = GameServices::kSaveGameHeader;
   std::string path = TestFiles::outputPath("settings.sav");
   {
     FileSaveGame save(path, &app);

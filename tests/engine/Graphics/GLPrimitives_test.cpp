@@ -27,14 +27,7 @@ class GLPrimitives : public ::testing::Test {
   Color at(int x, int y) { return GLTestWindow::readPixel(x, y); }
 };
 
-::testing::AssertionResult near(const Color& got, const Color& want, int tolerance = 8) {
-  auto d = [](int a, int b) { return a > b ? a - b : b - a; };
-  if (d(got.r, want.r) <= tolerance && d(got.g, want.g) <= tolerance && d(got.b, want.b) <= tolerance) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << int(got.r) << "," << int(got.g) << "," << int(got.b) << " instead of "
-                                       << int(want.r) << "," << int(want.g) << "," << int(want.b);
-}
+using GLTestWindow::near;
 
 const Color kBlack(0, 0, 0, 255);
 const Color kRed(200, 30, 30, 255);

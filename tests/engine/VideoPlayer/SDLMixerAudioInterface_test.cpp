@@ -149,6 +149,11 @@ TEST_F(BridgeTest, anImpossibleFormatLeavesTheDeviceAlone) {
   }
   SDLMixerAudioInterface tooFast(nullptr, 2, 1 << 30);
   EXPECT_FALSE(tooFast.isActive());
+  // Two seconds of staging that never fill one chunk would stop the clip's clock for good.
+  for (int frequency : {1, 200, 255}) {
+    SDLMixerAudioInterface tooSlow(nullptr, 2, frequency);
+    EXPECT_FALSE(tooSlow.isActive()) << frequency << " Hz";
+  }
   expectApplicationFormat();
   expectChannelsAndVolumesKept();
   EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("ERROR:"));
