@@ -75,6 +75,22 @@ void AnimationElement2D::resetToFirstKeyFrame() {
 
 namespace {
 
+// Ten setters that put the element on the key frame's values at once (depth on the layer).
+TinyParalelAction* makeSetters(AnimationElement2D* element, const KeyFramePropertiesImage* to, int layer) {
+  TinyParalelAction* setters = new TinyParalelAction();
+  setters->addAction(new TinySetter<float>(&element->x, to->x));
+  setters->addAction(new TinySetter<float>(&element->y, to->y));
+  setters->addAction(new TinySetter<float>(&element->z, to->z + static_cast<float>(layer)));
+  setters->addAction(new TinySetter<float>(&element->angle, to->angle));
+  setters->addAction(new TinySetter<float>(&element->scaleX, to->scaleX));
+  setters->addAction(new TinySetter<float>(&element->scaleY, to->scaleY));
+  setters->addAction(new TinySetter<float>(&element->red, static_cast<float>(to->red)));
+  setters->addAction(new TinySetter<float>(&element->green, static_cast<float>(to->green)));
+  setters->addAction(new TinySetter<float>(&element->blue, static_cast<float>(to->blue)));
+  setters->addAction(new TinySetter<float>(&element->alpha, static_cast<float>(to->alpha)));
+  return setters;
+}
+
 void addIncrement(TinyParalelAction* group, int duration, float* target, float delta) {
   group->addAction(new TinyRelIncrementator<float>(TinyDuration(duration), target, delta, linearEasing, 1.0f));
 }
@@ -91,20 +107,7 @@ TinyAction* AnimationElement2D::buildActions(int layer, bool loop, int animation
   TinyActionSequence* sequence = new TinyActionSequence(false);
   auto current = keyFrames_.begin();
   const KeyFramePropertiesImage* first = current->second->getImageProperties();
-  if (first) {
-    TinyParalelAction* setters = new TinyParalelAction();
-    setters->addAction(new TinySetter<float>(&x, first->x));
-    setters->addAction(new TinySetter<float>(&y, first->y));
-    setters->addAction(new TinySetter<float>(&z, first->z + static_cast<float>(layer)));
-    setters->addAction(new TinySetter<float>(&angle, first->angle));
-    setters->addAction(new TinySetter<float>(&scaleX, first->scaleX));
-    setters->addAction(new TinySetter<float>(&scaleY, first->scaleY));
-    setters->addAction(new TinySetter<float>(&red, static_cast<float>(first->red)));
-    setters->addAction(new TinySetter<float>(&green, static_cast<float>(first->green)));
-    setters->addAction(new TinySetter<float>(&blue, static_cast<float>(first->blue)));
-    setters->addAction(new TinySetter<float>(&alpha, static_cast<float>(first->alpha)));
-    sequence->addAction(setters);
-  }
+  if (first) sequence->addAction(makeSetters(this, first, layer));
   // Intervals run between image key frames; the other kinds change nothing and are passed
   // over, so the time up to them still counts towards the next image key frame.
   const KeyFramePropertiesImage* from = first;
@@ -116,18 +119,7 @@ TinyAction* AnimationElement2D::buildActions(int layer, bool loop, int animation
     if (!from) {
       // Nothing to interpolate from: wait, then take the values.
       if (duration != 0) sequence->addAction(new TinyActionDelay(TinyDuration(duration)));
-      TinyParalelAction* setters = new TinyParalelAction();
-      setters->addAction(new TinySetter<float>(&x, to->x));
-      setters->addAction(new TinySetter<float>(&y, to->y));
-      setters->addAction(new TinySetter<float>(&z, to->z + static_cast<float>(layer)));
-      setters->addAction(new TinySetter<float>(&angle, to->angle));
-      setters->addAction(new TinySetter<float>(&scaleX, to->scaleX));
-      setters->addAction(new TinySetter<float>(&scaleY, to->scaleY));
-      setters->addAction(new TinySetter<float>(&red, static_cast<float>(to->red)));
-      setters->addAction(new TinySetter<float>(&green, static_cast<float>(to->green)));
-      setters->addAction(new TinySetter<float>(&blue, static_cast<float>(to->blue)));
-      setters->addAction(new TinySetter<float>(&alpha, static_cast<float>(to->alpha)));
-      sequence->addAction(setters);
+      sequence->addAction(makeSetters(this, to, layer));
     } else {
       TinyParalelAction* group = new TinyParalelAction();
       addIncrementIfMoved(group, duration, &x, to->x - from->x);

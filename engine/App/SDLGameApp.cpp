@@ -431,29 +431,28 @@ void SDLGameApp::setFullscreen(bool fullscreen) {
   afterVideoModeChange(width_, height_, fullscreen_);
 }
 
-void SDLGameApp::releaseGLResources() {
-  resourceManager_->releaseResources(3);
-  if (cursorTexture_) cursorTexture_->unload();
+void SDLGameApp::walkGLResources(bool release) {
+  // Release and reload walk the same owners in the same order.
+  const auto step = [release](ResourceManager* manager) {
+    if (release) manager->releaseResources(3); else manager->reloadResources(3);
+  };
+  step(resourceManager_);
+  if (cursorTexture_) {
+    if (release) cursorTexture_->unload(); else cursorTexture_->reload();
+  }
   for (ResourceManager* manager : extraResourceManagers_) {
-    if (manager) manager->releaseResources(3);
+    if (manager) step(manager);
   }
   const std::vector<GameState*> screens = screens_;
   for (GameState* screen : screens) {
-    if (screen) screen->releaseGLResources();
+    if (!screen) continue;
+    if (release) screen->releaseGLResources(); else screen->reloadGLResources();
   }
 }
 
-void SDLGameApp::reloadGLResources() {
-  resourceManager_->reloadResources(3);
-  if (cursorTexture_) cursorTexture_->reload();
-  for (ResourceManager* manager : extraResourceManagers_) {
-    if (manager) manager->reloadResources(3);
-  }
-  const std::vector<GameState*> screens = screens_;
-  for (GameState* screen : screens) {
-    if (screen) screen->reloadGLResources();
-  }
-}
+void SDLGameApp::releaseGLResources() { walkGLResources(true); }
+
+void SDLGameApp::reloadGLResources() { walkGLResources(false); }
 
 // ---- screenshots ---------------------------------------------------------------------
 

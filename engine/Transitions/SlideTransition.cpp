@@ -13,15 +13,26 @@ SlideTransition::SlideTransition(int direction, int durationMs)
 
 SlideTransition::~SlideTransition() { delete action_; }
 
-void SlideTransition::readWindowSize() {
+void SlideTransition::startSlide(bool entering) {
   windowWidth_ = g_app ? g_app->getWidth() : 0;
   windowHeight_ = g_app ? g_app->getHeight() : 0;
-}
-
-void SlideTransition::startSlide(bool horizontal, float distance) {
-  delete action_;
+  const float w = static_cast<float>(windowWidth_);
+  const float h = static_cast<float>(windowHeight_);
+  // Where the screen stands when it is just outside the window on its side.
+  bool horizontal = false;
+  float outside = h;  // bottom, and every unknown side
+  switch (direction_) {
+    case FROM_TOP: outside = -h; break;
+    case FROM_RIGHT: horizontal = true; outside = w; break;
+    case FROM_LEFT: horizontal = true; outside = -w; break;
+    default: break;
+  }
+  offsetX_ = 0.0f;
+  offsetY_ = 0.0f;
   float* target = horizontal ? &offsetX_ : &offsetY_;
-  action_ = new TinyAccelerator<float>(TinyDuration(duration_), target, distance, -1);
+  if (entering) *target = outside;
+  delete action_;
+  action_ = new TinyAccelerator<float>(TinyDuration(duration_), target, entering ? -outside : outside, -1);
   action_->start(this, -1);
 }
 

@@ -39,7 +39,12 @@ void VideoPlayerClip::onUpdate(int dt) {
   VideoPlayerScreen::onUpdate(dt);
 }
 
-void VideoPlayerClip::onVideoFinished() { listener_->onClipEvent(id_, VideoClipListener::CLIP_ENDED); }
+void VideoPlayerClip::onVideoFinished() {
+  // The clip's sound bridge reopens the audio device when it goes: that must happen now,
+  // not when the sequence deletes this screen after the next screen has started its music.
+  stop();
+  listener_->onClipEvent(id_, VideoClipListener::CLIP_ENDED);
+}
 
 void VideoPlayerClip::onMouseDown(MouseEvent* event) {
   (void)event;

@@ -25,6 +25,7 @@ class VideoPlayerClip : public VideoClip, public VideoPlayerScreen {
   // The configuration comes from load.
   void init() override {}
   void onUpdate(int dt) override;
+  // Destroys the video clip (the mixer gets its format back), then reports the end.
   void onVideoFinished() override;
   void onMouseDown(MouseEvent* event) override;
 

@@ -14,12 +14,15 @@ namespace {
 // Beyond what any audio device opens; also keeps the two-second staging buffer small.
 const int kMaxChannels = 8;
 const int kMaxFrequency = 192000;
+// Below this rate two seconds of staging never fill one chunk: nothing would ever reach
+// the device and the clip's clock would stand still for good.
+const int kMinFrequency = (AudioChunkQueue::kChunkFrames + 1) / 2;
 
 }  // namespace
 
 SDLMixerAudioInterface::SDLMixerAudioInterface(TheoraVideoClip* clip, int channels, int frequency)
     : TheoraAudioInterface(clip, channels, frequency), channels_(channels) {
-  const bool playable = channels >= 1 && channels <= kMaxChannels && frequency >= 1 &&
+  const bool playable = channels >= 1 && channels <= kMaxChannels && frequency >= kMinFrequency &&
                         frequency <= kMaxFrequency;
   MixerFormat previous;
   if (!MixerDeviceSwitch::query(&previous)) {

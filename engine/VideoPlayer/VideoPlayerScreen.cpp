@@ -278,6 +278,9 @@ void VideoPlayerScreen::releaseGLResources() {
   ScreenBase::releaseGLResources();
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
+  // The program goes with the context too; reload makes it again from its file.
+  if (shaderManager_ && shader_) shaderManager_->free(shader_);
+  shader_ = nullptr;
 }
 
 void VideoPlayerScreen::reloadGLResources() {

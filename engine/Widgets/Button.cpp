@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyParalelAction.h"
 #include "Actions/TinyRelDecrementator.h"
 #include "Actions/TinyRelIncrementator.h"
 #include "Font.h"
@@ -43,12 +42,8 @@ Button* Button::initFromXml(ButtonListener* listener, const TiXmlElement* elemen
   const TiXmlElement* textureElement = element->FirstChildElement("Texture");
   if (!textureElement) return nullptr;
 
-  int id = -1, layer = 0, x = 0, y = 0, entryFade = 500, overFade = 300;
-  element->QueryIntAttribute("id", &id);
-  element->QueryIntAttribute("layer", &layer);
-  element->QueryIntAttribute("x", &x);
-  element->QueryIntAttribute("y", &y);
-  element->QueryIntAttribute("entryFadeDuration", &entryFade);
+  const ControlAttributes attributes = readControlAttributes(*element);
+  int overFade = 300;
   element->QueryIntAttribute("overTextureFadeDuration", &overFade);
 
   std::string normalName, overName;
@@ -78,31 +73,20 @@ Button* Button::initFromXml(ButtonListener* listener, const TiXmlElement* elemen
     }
   }
 
-  Button* button = new Button(listener, id, normal, over, text, font, labelColor);
-  button->setPosition(x, y, false);
+  Button* button = new Button(listener, attributes.id, normal, over, text, font, labelColor);
+  button->setPosition(attributes.x, attributes.y, false);
   if (labelRect.width >= 1 || labelRect.height >= 1) button->setLabelRect(labelRect);
   button->setLabelAlignment(horizontalAlign, verticalAlign);
   button->setLabelDisabledColor(labelDisabledColor);
-  button->setOverlayLayer(layer);
-  button->setEntryFadeDuration(entryFade);
+  button->setOverlayLayer(attributes.layer);
+  button->setEntryFadeDuration(attributes.entryFadeDuration);
   button->setOverFadeDuration(overFade);
   return button;
 }
 
 void Button::onAttached() {
-  // A new fade on every attach, always from transparent: the fade adds the full alpha, so
-  // a control attached again (or disabled, hence opaque, before it was attached) would
-  // otherwise wrap its alpha byte and flicker.
-  delete entryFade_;
-  currentColor_.a = 0;
-  labelDrawColor_.a = 0;
-  TinyParalelAction* fade = new TinyParalelAction();
-  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
-                                                          normalColor_.a, linearEasing, 1.0f));
-  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &labelDrawColor_.a,
-                                                          labelColor_.a, linearEasing, 1.0f));
-  entryFade_ = fade;
-  entryFade_->start(this, ENTRY_FADE);
+  startEntryFade(entryFade_, this, entryFadeDuration_,
+                 {{&currentColor_.a, normalColor_.a}, {&labelDrawColor_.a, labelColor_.a}});
 }
 
 void Button::update(int dt, ScreenBase* owner) {

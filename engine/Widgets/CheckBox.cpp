@@ -2,8 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyParalelAction.h"
-#include "Actions/TinyRelIncrementator.h"
+#include "Actions/TinyAction.h"
 #include "Graphics.h"
 #include "Texture.h"
 #include "Widgets/CheckBoxListener.h"
@@ -24,12 +23,7 @@ CheckBox* CheckBox::initFromXml(CheckBoxListener* listener, const TiXmlElement* 
   const TiXmlElement* textureElement = element->FirstChildElement("Texture");
   if (!textureElement) return nullptr;
 
-  int id = -1, layer = 0, x = 0, y = 0, entryFade = 500;
-  element->QueryIntAttribute("id", &id);
-  element->QueryIntAttribute("layer", &layer);
-  element->QueryIntAttribute("x", &x);
-  element->QueryIntAttribute("y", &y);
-  element->QueryIntAttribute("entryFadeDuration", &entryFade);
+  const ControlAttributes attributes = readControlAttributes(*element);
 
   std::string normalName, checkedName;
   textureElement->QueryStringAttribute("normal", &normalName);
@@ -37,25 +31,16 @@ CheckBox* CheckBox::initFromXml(CheckBoxListener* listener, const TiXmlElement* 
   Texture* normal = resolveControlTexture(resources, folder + normalName);
   Texture* checked = resolveControlTexture(resources, folder + checkedName);
 
-  CheckBox* box = new CheckBox(listener, id, normal, checked, false);
-  box->setPosition(x, y, false);
-  box->setOverlayLayer(layer);
-  box->setEntryFadeDuration(entryFade);
+  CheckBox* box = new CheckBox(listener, attributes.id, normal, checked, false);
+  box->setPosition(attributes.x, attributes.y, false);
+  box->setOverlayLayer(attributes.layer);
+  box->setEntryFadeDuration(attributes.entryFadeDuration);
   return box;
 }
 
 void CheckBox::onAttached() {
-  // Always from transparent, as the button does.
-  delete entryFade_;
-  currentColor_.a = 0;
-  checkedColor_.a = 0;
-  TinyParalelAction* fade = new TinyParalelAction();
-  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
-                                                          normalColor_.a, linearEasing, 1.0f));
-  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &checkedColor_.a,
-                                                          normalColor_.a, linearEasing, 1.0f));
-  entryFade_ = fade;
-  entryFade_->start(this, 0);
+  startEntryFade(entryFade_, this, entryFadeDuration_,
+                 {{&currentColor_.a, normalColor_.a}, {&checkedColor_.a, normalColor_.a}});
 }
 
 void CheckBox::update(int dt, ScreenBase* owner) {

@@ -1,5 +1,9 @@
 #include "Widgets/ControlSupport.h"
 
+#include <tinyxml.h>
+
+#include "Actions/TinyParalelAction.h"
+#include "Actions/TinyRelIncrementator.h"
 #include "GLTexture.h"
 #include "Graphics.h"
 #include "Image.h"
@@ -10,6 +14,28 @@
 #include "Widgets/WidgetManager.h"
 
 namespace kge {
+
+ControlAttributes readControlAttributes(const TiXmlElement& element) {
+  ControlAttributes attributes;
+  element.QueryIntAttribute("id", &attributes.id);
+  element.QueryIntAttribute("layer", &attributes.layer);
+  element.QueryIntAttribute("x", &attributes.x);
+  element.QueryIntAttribute("y", &attributes.y);
+  element.QueryIntAttribute("entryFadeDuration", &attributes.entryFadeDuration);
+  return attributes;
+}
+
+void startEntryFade(TinyAction*& fade, ActionListener* listener, int ms, std::initializer_list<FadedAlpha> alphas) {
+  delete fade;
+  TinyParalelAction* group = new TinyParalelAction();
+  for (const FadedAlpha& faded : alphas) {
+    *faded.alpha = 0;
+    group->addAction(
+        new TinyRelIncrementator<unsigned char>(TinyDuration(ms), faded.alpha, faded.delta, linearEasing, 1.0f));
+  }
+  fade = group;
+  fade->start(listener, 0);
+}
 
 Texture* resolveControlTexture(ResourceManager* resources, const std::string& path) {
   if (!resources) return nullptr;

@@ -38,17 +38,17 @@ void Dialog::load(const std::string& fileName, ResourceManager* resources) {
   if (id_ == -1) root->QueryIntAttribute("id", &id_);
   root->QueryValueAttribute("rect", &dialogRect_);
 
+  // Only the first Animation element names the animations, also when its files do not load.
+  if (const TiXmlElement* animations = root->FirstChildElement("Animation")) {
+    std::string open, close;
+    animations->QueryStringAttribute("open", &open);
+    animations->QueryStringAttribute("close", &close);
+    animationPlayer_->loadAnimation(OPEN_ANIMATION, open);
+    animationPlayer_->loadAnimation(CLOSE_ANIMATION, close);
+  }
   for (TiXmlElement* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
     const std::string tag = element->ValueStr();
-    if (tag == "Animation") {
-      // Only the first Animation element names the animations; loading an id again is
-      // ignored by the player.
-      std::string open, close;
-      element->QueryStringAttribute("open", &open);
-      element->QueryStringAttribute("close", &close);
-      animationPlayer_->loadAnimation(OPEN_ANIMATION, open);
-      animationPlayer_->loadAnimation(CLOSE_ANIMATION, close);
-    } else if (tag == "ColorWall") {
+    if (tag == "ColorWall") {
       if (ColorWall* wall = ColorWall::initFromXml(element)) {
         delete colorWall_;
         colorWall_ = wall;

@@ -2,8 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyParalelAction.h"
-#include "Actions/TinyRelIncrementator.h"
+#include "Actions/TinyAction.h"
 #include "Graphics.h"
 #include "MouseEvent.h"
 #include "Texture.h"
@@ -33,13 +32,8 @@ Slider* Slider::initFromXml(SliderListener* listener, const TiXmlElement* elemen
   const TiXmlElement* textureElement = element->FirstChildElement("Texture");
   if (!textureElement) return nullptr;
 
-  int id = -1, layer = 0, x = 0, y = 0, entryFade = 500;
+  const ControlAttributes attributes = readControlAttributes(*element);
   float position = 0.0f, maximum = 0.0f;
-  element->QueryIntAttribute("id", &id);
-  element->QueryIntAttribute("layer", &layer);
-  element->QueryIntAttribute("x", &x);
-  element->QueryIntAttribute("y", &y);
-  element->QueryIntAttribute("entryFadeDuration", &entryFade);
   element->QueryFloatAttribute("thumbPosition", &position);
   element->QueryFloatAttribute("thumbMaxPosition", &maximum);
 
@@ -51,10 +45,10 @@ Slider* Slider::initFromXml(SliderListener* listener, const TiXmlElement* elemen
   Texture* fill = resolveControlTexture(resources, folder + fillName);
   Texture* thumb = resolveControlTexture(resources, folder + thumbName);
 
-  Slider* slider = new Slider(listener, id, background, fill, thumb, position, maximum);
-  slider->setPosition(x, y, false);
-  slider->setOverlayLayer(layer);
-  slider->setEntryFadeDuration(entryFade);
+  Slider* slider = new Slider(listener, attributes.id, background, fill, thumb, position, maximum);
+  slider->setPosition(attributes.x, attributes.y, false);
+  slider->setOverlayLayer(attributes.layer);
+  slider->setEntryFadeDuration(attributes.entryFadeDuration);
   return slider;
 }
 
@@ -65,14 +59,7 @@ float Slider::getValue() const {
 }
 
 void Slider::onAttached() {
-  // Always from transparent, as the button does.
-  delete entryFade_;
-  currentColor_.a = 0;
-  TinyParalelAction* fade = new TinyParalelAction();
-  fade->addAction(new TinyRelIncrementator<unsigned char>(TinyDuration(entryFadeDuration_), &currentColor_.a,
-                                                          normalColor_.a, linearEasing, 1.0f));
-  entryFade_ = fade;
-  entryFade_->start(this, 0);
+  startEntryFade(entryFade_, this, entryFadeDuration_, {{&currentColor_.a, normalColor_.a}});
 }
 
 void Slider::update(int dt, ScreenBase* owner) {

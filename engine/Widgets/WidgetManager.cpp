@@ -89,31 +89,30 @@ void WidgetManager::update(int dt, ScreenBase* owner) {
   }
 }
 
+void WidgetManager::drawAtItsPosition(Widget* widget, Graphics* graphics, ScreenBase* owner, bool overlay) {
+  // Widgets dropped (or hidden) by an earlier widget's drawing in this pass are passed over.
+  if (!hasWidget(widget) || !widget->isVisible()) return;
+  const Rect& bounds = widget->getBounds();
+  graphics->pushMatrix();
+  graphics->translate(static_cast<float>(bounds.x), static_cast<float>(bounds.y));
+  if (overlay) {
+    widget->renderOverlay(graphics, owner);
+  } else {
+    widget->render(graphics, owner);
+  }
+  graphics->popMatrix();
+}
+
 void WidgetManager::render(Graphics* graphics, ScreenBase* owner) {
   overlayEntries_.clear();
-  for (Widget* widget : snapshotLowestFirst()) {
-    if (!hasWidget(widget) || !widget->isVisible()) continue;
-    const Rect& bounds = widget->getBounds();
-    graphics->pushMatrix();
-    graphics->translate(static_cast<float>(bounds.x), static_cast<float>(bounds.y));
-    widget->render(graphics, owner);
-    graphics->popMatrix();
-  }
+  for (Widget* widget : snapshotLowestFirst()) drawAtItsPosition(widget, graphics, owner, false);
   std::stable_sort(overlayEntries_.begin(), overlayEntries_.end(),
                    [](const std::pair<Widget*, int>& a, const std::pair<Widget*, int>& b) {
                      return a.second < b.second;
                    });
   // Copy: an overlay's drawing may queue or drop entries.
   const std::vector<std::pair<Widget*, int>> entries = overlayEntries_;
-  for (const auto& entry : entries) {
-    Widget* widget = entry.first;
-    if (!hasWidget(widget) || !widget->isVisible()) continue;
-    const Rect& bounds = widget->getBounds();
-    graphics->pushMatrix();
-    graphics->translate(static_cast<float>(bounds.x), static_cast<float>(bounds.y));
-    widget->renderOverlay(graphics, owner);
-    graphics->popMatrix();
-  }
+  for (const auto& entry : entries) drawAtItsPosition(entry.first, graphics, owner, true);
   overlayEntries_.clear();
 }
 
@@ -163,9 +162,13 @@ void WidgetManager::refreshHover(Widget* widget, bool requireEnabled) {
 void WidgetManager::setFocus(Widget* widget) {
   if (widget == focusedWidget_) return;
   Widget* previous = focusedWidget_;
-  focusedWidget_ = hasWidget(widget) ? widget : nullptr;
+  // Nobody holds the focus while the old widget hears of its loss, so a removal from inside
+  // onFocusLost reports no second loss, to it or to the widget about to be focused.
+  focusedWidget_ = nullptr;
   if (previous) previous->onFocusLost();
-  if (focusedWidget_ && focusedWidget_ == widget) widget->onFocusGained();
+  if (!hasWidget(widget)) return;
+  focusedWidget_ = widget;
+  widget->onFocusGained();
 }
 
 void WidgetManager::onKeyEvent(KeyEvent* event) {

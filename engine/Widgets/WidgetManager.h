@@ -71,6 +71,8 @@ class WidgetManager : public InputListener, public ReferenceCountable {
   int toScreenY(int y) const;
   // Snapshot of the list for walks that may add or remove widgets.
   std::vector<Widget*> snapshotLowestFirst() const;
+  // Push, translate to the widget's (x, y), its render or renderOverlay, pop.
+  void drawAtItsPosition(Widget* widget, Graphics* graphics, ScreenBase* owner, bool overlay);
   // The current widget gets a leave and the move and becomes the drag widget.
   void startDrag(MouseEvent* event);
 

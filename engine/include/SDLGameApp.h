@@ -134,7 +134,9 @@ class SDLGameApp : public GameApp {
   void onKey(const SDL_KeyboardEvent& event);
   void dispatchKeyEvent(KeyEvent* event);
   void dispatchMouseEvent(MouseEvent* event);
-  // Every GL object of the application, its lent registries and the screens.
+  // Every GL object of the application, its lent registries and the screens, in that
+  // order: released (true) or reloaded (false).
+  void walkGLResources(bool release);
   void releaseGLResources();
   void reloadGLResources();
   uint32_t elapsedTicks() const;

@@ -29,19 +29,16 @@ class SlideTransition : public Transition, public kge::ActionListener {
 
  protected:
   SlideTransition(int direction, int durationMs);
-  // A new accelerator from the current offset: distance along x (horizontal) or y.
-  void startSlide(bool horizontal, float distance);
-  // The window size at the start of the slide.
-  int windowWidth() const { return windowWidth_; }
-  int windowHeight() const { return windowHeight_; }
-  void readWindowSize();
+  // Reads the window size and starts the accelerator: entering moves the screen from
+  // just outside the window on its side to its place, leaving from its place to there.
+  void startSlide(bool entering);
 
   int direction_;
   int duration_;
   float offsetX_ = 0.0f;
   float offsetY_ = 0.0f;
   TinyAccelerator<float>* action_ = nullptr;  // owned
-  int windowWidth_ = 0;
+  int windowWidth_ = 0;   // at the start of the slide
   int windowHeight_ = 0;
 };
 

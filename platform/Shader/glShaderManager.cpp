@@ -21,19 +21,13 @@ bool readFile(const char* fileName, std::string* text) {
   return true;
 }
 
-std::string shaderLog(GLuint shader) {
+// The compiler's or the linker's messages about a shader or a program object.
+template <typename GetValue, typename GetLog>
+std::string infoLog(GLuint object, GetValue getValue, GetLog getLog) {
   GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  getValue(object, GL_INFO_LOG_LENGTH, &length);
   std::string log(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  if (length > 0) glGetShaderInfoLog(shader, length, nullptr, &log[0]);
-  return log;
-}
-
-std::string programLog(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::string log(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  if (length > 0) glGetProgramInfoLog(program, length, nullptr, &log[0]);
+  if (length > 0) getLog(object, length, nullptr, &log[0]);
   return log;
 }
 
@@ -52,7 +46,8 @@ GLuint compile(GLenum type, const char* fileName) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled != GL_TRUE) {
-    std::printf("Shader %s does not compile:\n%s\n", fileName, shaderLog(shader).c_str());
+    std::printf("Shader %s does not compile:\n%s\n", fileName,
+                infoLog(shader, glGetShaderiv, glGetShaderInfoLog).c_str());
     glDeleteShader(shader);
     return 0;
   }
@@ -88,7 +83,7 @@ glShader* glShaderManager::loadFromFile(const char* vertexFile, const char* frag
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
     std::printf("Shader program %s does not link:\n%s\n", withFragment ? fragmentFile : vertexFile,
-                programLog(program).c_str());
+                infoLog(program, glGetProgramiv, glGetProgramInfoLog).c_str());
     glDeleteProgram(program);
     return nullptr;
   }

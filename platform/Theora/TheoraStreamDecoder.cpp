@@ -1,5 +1,6 @@
 #include "Theora/TheoraStreamDecoder.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,10 @@ namespace {
 
 const int kReadBlock = 4096;
 const long kTailScan = 64 * 1024;
+// Larger pictures are taken as a damaged or hostile header. The coded frame may exceed
+// the picture by its offset (at most 255) rounded up to whole macroblocks.
+const ogg_uint32_t kMaxPictureSide = 4096;
+const ogg_uint32_t kMaxFrameSide = kMaxPictureSide + 256;
 
 struct FileCloser {
   void operator()(std::FILE* file) const {
@@ -175,13 +180,17 @@ void TheoraStreamDecoder::rewind() {
       throw TheoraException("Truncated headers in video file '" + fileName_ + "'");
   }
 
+  // Checked before the decoder is made: it allocates its frames from the header's size.
+  if (s->info.pic_width == 0 || s->info.pic_height == 0 || s->info.fps_numerator == 0 ||
+      s->info.fps_denominator == 0)
+    throw TheoraException("Bad picture format in video file '" + fileName_ + "'");
+  if (s->info.pic_width > kMaxPictureSide || s->info.pic_height > kMaxPictureSide ||
+      s->info.frame_width > kMaxFrameSide || s->info.frame_height > kMaxFrameSide)
+    throw TheoraException("Picture too large in video file '" + fileName_ + "'");
   s->decoder = th_decode_alloc(&s->info, s->setup);
   if (!s->decoder) throw TheoraException("Unsupported Theora stream in '" + fileName_ + "'");
   th_setup_free(s->setup);
   s->setup = nullptr;
-  if (s->info.pic_width == 0 || s->info.pic_height == 0 || s->info.fps_numerator == 0 ||
-      s->info.fps_denominator == 0)
-    throw TheoraException("Bad picture format in video file '" + fileName_ + "'");
 
   if (s->haveAudio) {
     if (vorbis_synthesis_init(&s->dsp, &s->vorbisInfo) == 0) {
@@ -228,7 +237,10 @@ void TheoraStreamDecoder::scanLength() {
     ogg_sync_clear(&sync);
     if (start == 0) break;
   }
-  if (lastGranule >= 0) numFrames_ = static_cast<int>(th_granule_frame(state_->decoder, lastGranule) + 1);
+  if (lastGranule < 0) return;
+  // A damaged last page must not give a negative or overflowing length.
+  const ogg_int64_t frames = th_granule_frame(state_->decoder, lastGranule) + 1;
+  numFrames_ = frames < 0 ? 0 : (frames > INT_MAX ? INT_MAX : static_cast<int>(frames));
 }
 
 int TheoraStreamDecoder::getWidth() const { return static_cast<int>(state_->info.pic_width); }

@@ -17,9 +17,6 @@ const float kAudioLeadSeconds = 1.0f;
 // a clock that counts only whole chunks still reaches the duration.
 const float kAudioPadSeconds = 0.1f;
 const int kSilencePacketFrames = 2048;
-// Larger pictures are taken as a damaged or hostile header.
-const long long kMaxPixels = 4096LL * 4096LL;
-
 int nextPowerOfTwo(int value) {
   int result = 1;
   while (result < value) result <<= 1;
@@ -37,8 +34,6 @@ TheoraVideoClip::TheoraVideoClip(TheoraVideoManager* manager, const std::string&
   decoder_.reset(new TheoraStreamDecoder(fileName));
   width_ = decoder_->getWidth();
   height_ = decoder_->getHeight();
-  if (static_cast<long long>(width_) * height_ > kMaxPixels)
-    throw TheoraException("Picture too large in video file '" + fileName + "'");
   stride_ = usePower2Stride ? nextPowerOfTwo(width_) : width_;
   fps_ = static_cast<float>(decoder_->getFps());
   numFrames_ = decoder_->getNumFrames();

@@ -40,6 +40,19 @@ std::vector<std::string> InitRecorder::initPaths;
 
 ActiveElementRenderer* makeRecorder(ActiveElement* element) { return new InitRecorder(element); }
 
+// A renderer registry that makes an InitRecorder for category 0, emptied again afterwards.
+class ElementRenderers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    factory->reset();
+    factory->registerGenerator(0, &makeRecorder);
+  }
+  void TearDown() override { factory->reset(); }
+
+  controls_test::TestApp app;
+  ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
+};
+
 }  // namespace
 
 TEST(AdventureScreenBase, beforeEnteringAnimationCallsReportAndRecordNothing) {
@@ -91,11 +104,7 @@ TEST(AdventureScreenBase, playerReportsTheEndOfAnAnimationToTheScreen) {
   EXPECT_EQ((std::vector<int>{7}), screen.finished);
 }
 
-TEST(ElementRenderers, areInitialisedWithTheAdventureScreenAndTheLocationFolder) {
-  controls_test::TestApp app;
-  ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
-  factory->reset();
-  factory->registerGenerator(0, &makeRecorder);
+TEST_F(ElementRenderers, areInitialisedWithTheAdventureScreenAndTheLocationFolder) {
   SceneScreen screen;
   AnimationElement first;
   AnimationElement second;
@@ -106,14 +115,9 @@ TEST(ElementRenderers, areInitialisedWithTheAdventureScreenAndTheLocationFolder)
   EXPECT_NE(nullptr, first.getRenderer());
   EXPECT_EQ((std::vector<AdventureScreenBase*>{&screen, &screen}), InitRecorder::initScreens);
   EXPECT_EQ("Content/Locations/Harbour/", InitRecorder::initPaths[1]);
-  factory->reset();
 }
 
-TEST(ElementRenderers, aScreenThatIsNoAdventureScreenGetsNone) {
-  controls_test::TestApp app;
-  ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
-  factory->reset();
-  factory->registerGenerator(0, &makeRecorder);
+TEST_F(ElementRenderers, aScreenThatIsNoAdventureScreenGetsNone) {
   controls_test::TestScreen plain(&app);
   AnimationElement element;
   InitRecorder::initScreens.clear();
@@ -122,14 +126,9 @@ TEST(ElementRenderers, aScreenThatIsNoAdventureScreenGetsNone) {
   EXPECT_TRUE(reports.contains("ERROR: Element renderers need an AdventureScreenBase."));
   EXPECT_EQ(nullptr, element.getRenderer());
   EXPECT_TRUE(InitRecorder::initScreens.empty());
-  factory->reset();
 }
 
-TEST(ElementRenderers, aMissingGeneratorLeavesTheElementWithoutRenderer) {
-  controls_test::TestApp app;
-  ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
-  factory->reset();
-  factory->registerGenerator(0, &makeRecorder);
+TEST_F(ElementRenderers, aMissingGeneratorLeavesTheElementWithoutRenderer) {
   SceneScreen screen;
   AnimationElement element;
   factory->createRenderers({&element}, &screen, "");

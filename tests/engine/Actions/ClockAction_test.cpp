@@ -81,6 +81,20 @@ TEST_F(ClockActionTest, pausedTimerHoldsTheDelay) {
   EXPECT_EQ(listener.finishedCount(), 1);
 }
 
+TEST_F(ClockActionTest, timerReadingBelowTheStartCountsAsNoTimeYet) {
+  app.now += 4000;
+  float value = 10.0f;
+  kge::RelIncrementator<float> action(kge::Duration(1000), &value, 100.0f, 1.0f);
+  action.start(&listener, 0);
+  app.getTimer()->reset();  // the timer now reads 0, below the action's start
+  action.step();
+  EXPECT_FLOAT_EQ(value, 10.0f);  // not moved backwards
+  app.now += 4500;
+  action.step();
+  EXPECT_FLOAT_EQ(value, 60.0f);
+  EXPECT_EQ(listener.finishedCount(), 0);
+}
+
 TEST_F(ClockActionTest, updateSwitchesToManualTimeForGood) {
   kge::ActionDelay delay{kge::Duration(1000)};
   delay.start(&listener, 0);

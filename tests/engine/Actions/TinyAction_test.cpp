@@ -199,6 +199,21 @@ TEST(TinyAccelerator, arrivingAtRestWithHalfSteps) {
   EXPECT_EQ(listener.count(), 1);
 }
 
+TEST(TinyAccelerator, zeroTotalJumpsToItsEndOnTheFirstUpdate) {
+  const int directions[] = {1, -1};
+  for (int direction : directions) {
+    RecordingListener listener;
+    int value = 5;
+    TinyAccelerator<int> action(TinyDuration(0), &value, 100, direction);
+    action.start(&listener, 2);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(listener.count(), 0);
+    action.update(16);
+    EXPECT_EQ(value, 105) << "direction " << direction;
+    EXPECT_EQ(listener.count(), 1);
+  }
+}
+
 TEST(TinyActionDelay, endsWhenTheSummedTimeReachesTheTotal) {
   struct Case {
     int total;

@@ -8,23 +8,13 @@
 #include "Animation/AnimationElement2D.h"
 #include "Animation/AnimationPlayer.h"
 #include "Animation/KeyFrame.h"
-#include "GameApp.h"
-#include "Point.h"
 #include "ScreenBase.h"
+#include "TestGameApp.h"
 #include "Widgets/WidgetManager.h"
 
 namespace {
 
 const std::string kData = "tests/data/animation/";
-
-class QuietApp : public GameApp {
- public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(-1, -1); }
-  void setMousePosition(const Point& position) override { (void)position; }
-};
 
 class TestScreen : public ScreenBase {
  public:
@@ -65,7 +55,7 @@ class AnimationPlayerTest : public ::testing::Test {
     }
   }
 
-  QuietApp app;
+  TestGameApp app;
   FinishLog finished;
   AnimationPlayer player;
 };
@@ -204,6 +194,39 @@ TEST_F(AnimationPlayerTest, equalKeyFramesStillLastTheirWholeInterval) {
   EXPECT_FLOAT_EQ(animation->getElements()[0]->alpha, 200.0f);
 }
 
+TEST_F(AnimationPlayerTest, otherKindsOfKeyFramesAreCrossedWithTheirTimeCounted) {
+  Animation2D* animation = load(6, "otherkinds.xml");
+  ASSERT_NE(animation, nullptr);
+  player.play(6, 0, 0, 0, nullptr);
+  const AnimationElement2D* late = animation->getElements()[0];   // first key frame of kind 1
+  const AnimationElement2D* moved = animation->getElements()[1];  // kinds 2 and 3 inside its interval
+  // The 600 ms interval runs from the image key frame at 0 to the one at 600: setters (2),
+  // hand-over (1), then 100 ms per update.
+  struct Sample {
+    int updates;
+    float lateX, lateAlpha, movedX;
+  };
+  const Sample samples[] = {
+      {4, 0.0f, 0.0f, 10.0f},      // the late element still waits for its first values
+      {5, 40.0f, 128.0f, 20.0f},   // 400 ms of waiting, then its key frame's values at once
+      {6, 40.0f, 128.0f, 30.0f},   // half way: the key frame at 300 ms did not cut the interval
+      {9, 40.0f, 128.0f, 60.0f},
+  };
+  int done = 0;
+  for (const Sample& s : samples) {
+    run(animation, s.updates - done);
+    done = s.updates;
+    EXPECT_NEAR(late->x, s.lateX, 1e-3) << "after " << s.updates;
+    EXPECT_NEAR(late->alpha, s.lateAlpha, 1e-3) << "after " << s.updates;
+    EXPECT_NEAR(moved->x, s.movedX, 1e-3) << "after " << s.updates;
+  }
+  // Group end (10), tail delay of 900 - 600 ms started (11) and run (12-14), report (15).
+  run(animation, 5);
+  EXPECT_TRUE(finished.ids.empty());
+  run(animation, 1);
+  EXPECT_EQ(finished.updates, (std::vector<int>{15}));
+}
+
 TEST_F(AnimationPlayerTest, loopingSceneRestartsFromTheFirstKeyFrameAndNeverEnds) {
   Animation2D* animation = load(2, "loop.xml");
   ASSERT_NE(animation, nullptr);
@@ -308,7 +331,7 @@ TEST_F(AnimationPlayerTest, removeAnimationIgnoresUnknownIdsAndNeedsAScreen) {
 }
 
 TEST(AnimationPlayerLifetime, playerDestroyedWhileItsAnimationIsOnALiveScreen) {
-  QuietApp app;
+  TestGameApp app;
   FinishLog finished;
   TestScreen screen;
   AnimationPlayer* player = new AnimationPlayer(&finished);
@@ -325,7 +348,7 @@ TEST(AnimationPlayerLifetime, playerDestroyedWhileItsAnimationIsOnALiveScreen) {
 }
 
 TEST(AnimationPlayerLifetime, screenDeletingTheAnimationFirstLeavesThePlayerClean) {
-  QuietApp app;
+  TestGameApp app;
   FinishLog finished;
   AnimationPlayer player(&finished);
   {
@@ -360,7 +383,7 @@ class RemovingOwner : public AnimationPlayerListener {
 }  // namespace
 
 TEST(AnimationPlayerLifetime, ownerMayRemoveAnUnshownAnimationFromItsEndCallback) {
-  QuietApp app;
+  TestGameApp app;
   TestScreen screen;
   RemovingOwner owner;
   owner.player = new AnimationPlayer(&owner);
@@ -375,7 +398,7 @@ TEST(AnimationPlayerLifetime, ownerMayRemoveAnUnshownAnimationFromItsEndCallback
 }
 
 TEST(AnimationPlayerLifetime, ownerMayDestroyThePlayerFromAnEndCallback) {
-  QuietApp app;
+  TestGameApp app;
   RemovingOwner owner;
   owner.player = new AnimationPlayer(&owner);
   owner.deletePlayer = true;

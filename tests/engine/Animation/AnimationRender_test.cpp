@@ -12,25 +12,15 @@
 #include "Color.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
-#include "GameApp.h"
-#include "Point.h"
 #include "RecordingGraphics.h"
 #include "ResourceManager.h"
 #include "ScreenBase.h"
+#include "TestGameApp.h"
 #include "Texture.h"
 
 namespace {
 
 const std::string kLogo = "Content/Animations/Logo/Logo.xml";
-
-class QuietApp : public GameApp {
- public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(-1, -1); }
-  void setMousePosition(const Point& position) override { (void)position; }
-};
 
 class TestScreen : public ScreenBase {
  public:
@@ -57,7 +47,7 @@ class AnimationRenderTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(GLTestWindow::open(640, 480)) << "needs an X display (xvfb-run)"; }
 
-  QuietApp app;
+  TestGameApp app;
   NoListener listener;
 };
 

@@ -7,15 +7,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Color.h"
 #include "FileUtils.h"
+#include "GLTexture.h"
 #include "GameState.h"
 #include "KeyEvent.h"
 #include "MouseEvent.h"
 #include "SDLGameApp.h"
 #include "ResourceManager.h"
+#include "SDLSurfaceImage.h"
 #include "Texture.h"
 #include "Timer.h"
 
@@ -629,6 +633,58 @@ TEST_F(SDLGameAppTest, aScreenshotRequestIsServedAtTheEndOfTheNextRender) {
   EXPECT_FALSE(app.screenshotPending());
   ASSERT_TRUE(app.runFrame());
   EXPECT_FALSE(fileExists(folder + "ScrShot2.bmp"));
+}
+
+namespace {
+
+// The colour of one pixel of a BMP file written by the application.
+Color bmpPixel(const std::string& path, int x, int y) {
+  Color colour(0, 0, 0, 0);
+  SDL_Surface* picture = SDL_LoadBMP(path.c_str());
+  if (!picture) return colour;
+  SDL_LockSurface(picture);
+  const Uint8* row = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch;
+  Uint32 value = 0;
+  std::memcpy(&value, row + x * picture->format->BytesPerPixel, picture->format->BytesPerPixel);
+  SDL_UnlockSurface(picture);
+  SDL_GetRGB(value, picture->format, &colour.r, &colour.g, &colour.b);
+  colour.a = 255;
+  SDL_FreeSurface(picture);
+  return colour;
+}
+
+}  // namespace
+
+TEST_F(SDLGameAppTest, theCursorIsDrawnAtThePointerOnlyWhileVisible) {
+  SDL_WarpMouse(20, 30);
+  SDL_PumpEvents();
+  int x = -1;
+  int y = -1;
+  SDL_GetMouseState(&x, &y);
+  if (x != 20 || y != 30) GTEST_SKIP() << "the window system did not move the pointer";
+  auto* image = new SDLSurfaceImage(8, 8);
+  for (int py = 0; py < 8; ++py) {
+    for (int px = 0; px < 8; ++px) image->setPixel(px, py, Color(250, 0, 0, 255));
+  }
+  app.setCursor(new GLTexture(image, nullptr));
+  const std::string folder = app.getScreenshotFolder();
+  FileUtils::createDirectories(folder);
+  struct Case {
+    bool visible;
+    int r;  // red at the pointer: the cursor's, or the cleared window's
+  };
+  const Case cases[] = {{true, 250}, {false, 0}, {true, 250}};
+  for (const Case& c : cases) {
+    for (int n = 1; n <= 2; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
+    if (c.visible) app.showCursor(); else app.hideCursor();
+    app.requestScreenshot();
+    ASSERT_TRUE(app.runFrame());
+    const std::string shot = folder + "ScrShot1.bmp";
+    // Top-left corner at the pointer: (20, 30) and (27, 37) are covered, (19, 29) is not.
+    EXPECT_EQ(bmpPixel(shot, 20, 30).r, c.r) << c.visible;
+    EXPECT_EQ(bmpPixel(shot, 27, 37).r, c.r) << c.visible;
+    EXPECT_EQ(bmpPixel(shot, 19, 29).r, 0) << c.visible;
+  }
 }
 
 TEST_F(SDLGameAppTest, aFailedVideoModeAtStartUpEndsTheProcess) {

@@ -9,18 +9,9 @@
 #include "LazySound.h"
 #include "MixSound.h"
 #include "TestAudio.h"
+#include "TestGameApp.h"
 
 namespace {
-
-// isPlaying answers only while an application object exists.
-class FakeApp : public GameApp {
- public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(); }
-  void setMousePosition(const Point&) override {}
-};
 
 class MixSoundTest : public ::testing::Test {
  protected:
@@ -32,7 +23,7 @@ class MixSoundTest : public ::testing::Test {
   }
 
   testaudio::MixerSession mixer_;
-  FakeApp app_;
+  TestGameApp app_;  // isPlaying answers only while an application object exists
   std::string dir_;
   std::string tone_;  // two seconds: long enough to still play while a test looks at it
 };

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +10,8 @@
 #include "AssertCapture.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
-#include "GameApp.h"
+#include "TestFiles.h"
+#include "TestGameApp.h"
 #include "ScreenBase.h"
 #include "Theora/TheoraVideoClip.h"
 #include "VideoClips/AnimationPlayerClip.h"
@@ -23,13 +22,8 @@
 
 namespace {
 
-class FirstScreenApp : public GameApp {
+class FirstScreenApp : public TestGameApp {
  public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(-1, -1); }
-  void setMousePosition(const Point& position) override { (void)position; }
   void showFirstScreen() override { ++firstScreenCalls; }
   int firstScreenCalls = 0;
 
@@ -47,18 +41,7 @@ struct EventLog : public kge::VideoClipListener {
   std::vector<std::pair<int, int>> events;
 };
 
-std::string outputDir() {
-  const char* dir = std::getenv("KGE_TEST_OUTPUT");
-  std::string path = dir ? dir : ".";
-  std::system(("mkdir -p '" + path + "'").c_str());
-  return path + "/";
-}
-
-std::string writeFile(const std::string& name, const std::string& text) {
-  const std::string path = outputDir() + name;
-  std::ofstream(path) << text;
-  return path;
-}
+std::string writeFile(const std::string& name, const std::string& text) { return TestFiles::write(name, text); }
 
 std::string imageFile(const std::string& name, const std::string& children) {
   return writeFile(name, "<StaticImageClip folder=\"Content/Images/Samples/\" fileName=\"badge.png\">" +

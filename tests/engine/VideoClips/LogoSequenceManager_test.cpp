@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ApplicationConfig.h"
-#include "GameApp.h"
+#include "TestFiles.h"
+#include "TestGameApp.h"
 #include "ScreenBase.h"
 #include "VideoClips/LogoSequenceManager.h"
 #include "VideoClips/VideoClip.h"
@@ -15,13 +14,8 @@ namespace {
 
 std::vector<std::string> g_events;
 
-class FirstScreenApp : public GameApp {
+class FirstScreenApp : public TestGameApp {
  public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(-1, -1); }
-  void setMousePosition(const Point& position) override { (void)position; }
   void showFirstScreen() override {
     ++firstScreenCalls;
     stackAtFirstScreen = static_cast<int>(getScreens().size());
@@ -62,13 +56,6 @@ class TrackedSequence : public kge::LogoSequenceManager {
   bool* deleted_;
 };
 
-std::string outputDir() {
-  const char* dir = std::getenv("KGE_TEST_OUTPUT");
-  std::string path = dir ? dir : ".";
-  std::system(("mkdir -p '" + path + "'").c_str());
-  return path + "/";
-}
-
 // The application configuration with these logo screens (type, folder, file name).
 void configureLogos(const std::vector<std::vector<std::string>>& logos) {
   std::string xml = "<Config version=\"1.1\"><Application><ScreenResolution width=\"1024\" "
@@ -76,8 +63,7 @@ void configureLogos(const std::vector<std::vector<std::string>>& logos) {
   for (const auto& logo : logos)
     xml += "<Screen type=\"" + logo[0] + "\" folder=\"" + logo[1] + "\" filename=\"" + logo[2] + "\"/>";
   xml += "</LogoScreens></Config>";
-  const std::string path = outputDir() + "logos.xml";
-  std::ofstream(path) << xml;
+  const std::string path = TestFiles::write("logos.xml", xml);
   ApplicationConfig::destroySingleton();
   ApplicationConfig::getSingleton()->loadFromFile(path);
 }

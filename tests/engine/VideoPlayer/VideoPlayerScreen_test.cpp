@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glew.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -15,23 +13,16 @@
 #include "FadeOutTransition.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
-#include "GameApp.h"
+#include "TestFiles.h"
+#include "TestGameApp.h"
 #include "ResourceManager.h"
+#include "Shader/glShader.h"
 #include "Theora/TheoraVideoClip.h"
 #include "TransitionListener.h"
 #include "VideoPlayer/VideoPlayerScreen.h"
 #include "Widgets/SubtitlesWidget.h"
 
 namespace {
-
-class QuietApp : public GameApp {
- public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(-1, -1); }
-  void setMousePosition(const Point& position) override { (void)position; }
-};
 
 class CountingPlayer : public VideoPlayerScreen {
  public:
@@ -42,6 +33,7 @@ class CountingPlayer : public VideoPlayerScreen {
     ++extraReads;
     if (presetWidth > 0) renderWidth_ = presetWidth;  // the file's renderWidth still wins
   }
+  unsigned int shaderProgram() const { return shader_ ? shader_->getProgram() : 0u; }
   float presetWidth = 0;
   int finished = 0;
   int extraReads = 0;
@@ -52,18 +44,7 @@ class NullListener : public TransitionListener {
   void onTransitionFinished(int id) override { (void)id; }
 };
 
-std::string outputDir() {
-  const char* dir = std::getenv("KGE_TEST_OUTPUT");
-  std::string path = dir ? dir : ".";
-  std::system(("mkdir -p '" + path + "'").c_str());
-  return path + "/";
-}
-
-std::string writeConfig(const std::string& name, const std::string& xml) {
-  const std::string path = outputDir() + name;
-  std::ofstream(path) << xml;
-  return path;
-}
+std::string writeConfig(const std::string& name, const std::string& xml) { return TestFiles::write(name, xml); }
 
 class VideoPlayerScreenTest : public ::testing::Test {
  protected:
@@ -88,7 +69,7 @@ class VideoPlayerScreenTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  QuietApp app_;
+  TestGameApp app_;
 };
 
 }  // namespace
@@ -356,4 +337,27 @@ TEST_F(VideoPlayerScreenTest, theSampleLogoVideosLoadCleanly) {
     EXPECT_EQ(screen.getY(), 144);
     EXPECT_NE(dynamic_cast<FadeInTransition*>(screen.getEnterTransition()), nullptr);
   }
+}
+
+TEST_F(VideoPlayerScreenTest, aDisplayModeChangeMakesTheShaderAgainWithoutKeepingTheOld) {
+  const std::string file = writeConfig(
+      "modeChangeShader.xml",
+      "<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\" "
+      "shaderFileName=\"Content/Shaders/VideoYCbCr.frag\" renderWidth=\"160\" renderHeight=\"120\">"
+      "<Position x=\"0\" y=\"0\"/></VideoPlayer>");
+  CountingPlayer screen(file);
+  screen.init();
+  ASSERT_TRUE(screen.isUsingShader());
+  const unsigned int before = screen.shaderProgram();
+  updateAndDraw(screen, 16);
+  screen.releaseGLResources();
+  EXPECT_EQ(glIsProgram(before), GL_FALSE) << "released with the context";
+  screen.reloadGLResources();
+  ASSERT_TRUE(screen.isUsingShader());
+  EXPECT_EQ(glIsProgram(screen.shaderProgram()), GL_TRUE);
+  updateAndDraw(screen, 40);
+  const Color pixel = GLTestWindow::readPixel(80, 60);
+  EXPECT_GT(pixel.r, 230) << "converted by the program again";
+  EXPECT_LT(pixel.g, 25);
+  EXPECT_LT(pixel.b, 25);
 }

@@ -177,3 +177,38 @@ TEST_F(VideoSoundTest, aLogoVideoPlaysAtTheSequenceVolume) {
   EXPECT_EQ(clip.getClip(), nullptr);
   EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
 }
+
+TEST_F(VideoSoundTest, aLogoVideoThatEndsHandsTheDeviceBackBeforeTheNextScreenStartsItsMusic) {
+  // What the next screen does when it takes over at the clip's end: start its music.
+  struct NextScreen : public kge::VideoClipListener {
+    void onClipEvent(int clipId, int event) override {
+      (void)clipId;
+      if (event != kge::VideoClipListener::CLIP_ENDED) return;
+      ++ended;
+      hookFree = Mix_GetMusicHookData() == nullptr;
+      music = Mix_LoadMUS("Content/Music/Theme.ogg");
+      if (music) Mix_PlayMusic(music, -1);
+    }
+    int ended = 0;
+    bool hookFree = false;
+    Mix_Music* music = nullptr;
+  } next;
+  kge::VideoPlayerClip* clip = new kge::VideoPlayerClip(0, &next);
+  clip->load(writeConfig("logoEnds.xml",
+                         "<VideoPlayer path=\"Content/Videos/\" fileName=\"ShortSound.ogv\"/>"));
+  ASSERT_NE(clip->getClip(), nullptr);
+  ASSERT_NE(Mix_GetMusicHookData(), nullptr) << "the video's sound goes through the hook";
+  const bool ended = testaudio::waitFor([&] {
+    clip->update(16);
+    clip->renderUnderWidgets(GLTestWindow::beginFrame());
+    SDL_Delay(5);
+    return next.ended > 0;
+  }, 15000);
+  ASSERT_TRUE(ended);
+  EXPECT_TRUE(next.hookFree);
+  ASSERT_NE(next.music, nullptr);
+  delete clip;  // at the end of the frame, as the sequence's delete-later queue does
+  EXPECT_TRUE(Mix_PlayingMusic()) << "the next screen's music goes on";
+  Mix_HaltMusic();
+  Mix_FreeMusic(next.music);
+}

@@ -192,3 +192,12 @@ TEST_F(DialogTest, fileWithoutDialogRootLeavesAnEmptyDialogThatNeverOpens) {
   screen_->send(mouseDown(5, 5));
   EXPECT_EQ(0, backdrop_->presses);
 }
+
+TEST_F(DialogTest, onlyTheFirstAnimationElementNamesTheAnimations) {
+  kge::Dialog* dialog = new kge::Dialog(&events_, "tests/data/controls/SecondAnimation.xml", &resources_, -1);
+  screen_->addWidget(dialog);
+  for (int i = 0; i < 60; ++i) screen_->update(16);
+  // Its open animation did not load, so it never opens, though a later element names one.
+  EXPECT_EQ(std::vector<std::string>({"5:2"}), events_.log);
+  EXPECT_FALSE(inManager(dialog->getChild(1)));
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <SDL/SDL.h>
 
 #include <memory>
 #include <string>
@@ -167,6 +168,46 @@ TEST(SimpleImageButton, drawsTexturesIconAndCaptionGreyWhenDisabled) {
   ASSERT_EQ(2u, canvas.draws.size());  // normal and icon, both grey
   EXPECT_EQ(Color(128, 128, 128, 255), canvas.draws[0].color);
   EXPECT_EQ(Color(128, 128, 128, 255), canvas.draws[1].color);
+}
+
+TEST(SimpleImageButton, disabledShowsItsHintInABandBelowItWhileThePointerIsOverIt) {
+  // Without a window the windowing library reports the pointer at (0, 0).
+  int pointerX = -1, pointerY = -1;
+  SDL_GetMouseState(&pointerX, &pointerY);
+  if (pointerX != 0 || pointerY != 0) GTEST_SKIP() << "the pointer is not at the origin";
+
+  struct Case {
+    const char* name;
+    int x, y;
+    bool enabled;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"disabled under the pointer", -10, -5, false, true},
+      {"disabled, pointer beside it", 5, 0, false, false},
+      {"enabled under the pointer", -10, -5, true, false},
+  };
+  PictureTexture normal("tests/data/controls/button.png");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixedFont font(10, 20);
+    ButtonEvents events;
+    SimpleImageButton button(&events, c.x, c.y, 100, 40, &normal, nullptr, nullptr, 1, &font, "");
+    button.setHintText("locked");
+    button.setEnabled(c.enabled);
+    RecordingCanvas canvas;
+    button.render(&canvas, nullptr);
+    std::vector<FixedFont::Drawn> hints;
+    for (const FixedFont::Drawn& drawn : font.drawn) {
+      if (drawn.text == "locked") hints.push_back(drawn);
+    }
+    ASSERT_EQ(c.shown ? 1u : 0u, hints.size());
+    if (!c.shown) continue;
+    // A band 1024 wide from the screen's left edge, its top at the button's bottom edge.
+    EXPECT_EQ(10 + (1024 - 60) / 2, hints[0].x);
+    EXPECT_EQ(40, hints[0].y);
+    EXPECT_EQ(Color(255, 0, 0, 255), hints[0].color);
+  }
 }
 
 TEST(SimpleImageButton, withoutTexturesDrawsNothing) {

@@ -71,7 +71,10 @@ class LoggingWidget : public Widget {
   void onEnabled() override { note("enabled"); }
   void onDisabled() override { note("disabled"); }
   void onFocusGained() override { note("focus"); }
-  void onFocusLost() override { note("blur"); }
+  void onFocusLost() override {
+    note("blur");
+    if (onBlur) onBlur();
+  }
   void onBoundsChanged(const Rect& oldBounds, const Rect& newBounds) override {
     (void)oldBounds;
     (void)newBounds;
@@ -85,6 +88,7 @@ class LoggingWidget : public Widget {
 
   std::function<void()> onUpdate;
   std::function<void()> onDown;
+  std::function<void()> onBlur;
   int boundsChanges = 0;
   int positionChanges = 0;
 
@@ -308,6 +312,36 @@ TEST_F(WidgetManagerTest, focusChangeTellsBothWidgetsAndRemovalDropsIt) {
   EXPECT_TRUE(take().empty());
 }
 
+TEST_F(WidgetManagerTest, widgetsRemovedWhileLosingTheFocusHearNoSecondLoss) {
+  LoggingWidget a("a", &log, 0, 0, 10, 10);
+  LoggingWidget b("b", &log, 20, 0, 10, 10);
+  struct Case {
+    const char* name;
+    Widget* removedOnBlur;
+    Log expected;
+  };
+  const Case cases[] = {
+      {"the widget losing the focus", &a, {"a:blur", "b:focus"}},
+      {"the widget about to get it", &b, {"a:blur"}},
+  };
+  for (const Case& c : cases) {
+    manager.addWidget(&a);
+    manager.addWidget(&b);
+    manager.setFocus(&a);
+    take();
+    Widget* removed = c.removedOnBlur;
+    a.onBlur = [&]() { manager.removeWidget(removed); };
+    manager.setFocus(&b);
+    a.onBlur = nullptr;
+    EXPECT_EQ(take(), c.expected) << c.name;
+    EXPECT_EQ(manager.getFocusedWidget(), removed == &b ? nullptr : &b) << c.name;
+    manager.setFocus(nullptr);
+    manager.removeWidget(&a);
+    manager.removeWidget(&b);
+    take();
+  }
+}
+
 TEST_F(WidgetManagerTest, removalClearsEveryPointerToTheWidget) {
   LoggingWidget button("button", &log, 0, 0, 10, 10);
   LoggingWidget other("other", &log, 20, 0, 10, 10);
@@ -441,6 +475,65 @@ TEST(WidgetManagerScreen, widgetRemovingAnotherDuringUpdateLeavesTheWalkIntact) 
   log.clear();
   screen.update(16);
   EXPECT_EQ(log, (Log{"a:update"}));
+}
+
+namespace {
+
+// Notes which change hooks a bounds setter calls, in order, with the bounds they were given.
+class NotingWidget : public Widget {
+ public:
+  void onBoundsChanged(const Rect& oldBounds, const Rect& newBounds) override { note("bounds", oldBounds, newBounds); }
+  void onPositionChanged(const Rect& oldBounds, const Rect& newBounds) override {
+    note("position", oldBounds, newBounds);
+  }
+  void onSizeChanged(const Rect& oldBounds, const Rect& newBounds) override { note("size", oldBounds, newBounds); }
+  static std::string text(const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.z) + "," +
+           std::to_string(r.width) + "," + std::to_string(r.height);
+  }
+  std::vector<std::string> calls;
+
+ private:
+  void note(const char* hook, const Rect& oldBounds, const Rect& newBounds) {
+    calls.push_back(std::string(hook) + " " + text(oldBounds) + " > " + text(newBounds));
+  }
+};
+
+}  // namespace
+
+TEST(WidgetBounds, eachSetterChangesItsValuesAndNotifiesAsDocumented) {
+  const std::string before = "1,2,3,4,5";
+  struct Case {
+    const char* name;
+    std::function<void(Widget&)> change;
+    std::vector<std::string> expected;  // hooks called, in order
+    std::string after;                  // x,y,z,width,height
+  };
+  Rect replaced(10, 20, 30, 40);
+  replaced.z = 7;
+  const Case cases[] = {
+      {"setBounds", [&](Widget& w) { w.setBounds(replaced); }, {"bounds " + before + " > 10,20,7,30,40"},
+       "10,20,7,30,40"},
+      {"setRect", [](Widget& w) { w.setRect(10, 20, 30, 40); },
+       {"size " + before + " > 10,20,3,30,40", "bounds " + before + " > 10,20,3,30,40"}, "10,20,3,30,40"},
+      {"setSize", [](Widget& w) { w.setSize(30, 40); },
+       {"size " + before + " > 1,2,3,30,40", "bounds " + before + " > 1,2,3,30,40"}, "1,2,3,30,40"},
+      {"setPosition", [](Widget& w) { w.setPosition(10, 20); },
+       {"position " + before + " > 10,20,3,4,5", "bounds " + before + " > 10,20,3,4,5"}, "10,20,3,4,5"},
+      {"setPosition silent", [](Widget& w) { w.setPosition(10, 20, true); }, {}, "10,20,3,4,5"},
+      {"move", [](Widget& w) { w.move(-1, 8); }, {"bounds " + before + " > 0,10,3,4,5"}, "0,10,3,4,5"},
+      {"setZ", [](Widget& w) { w.setZ(9); }, {}, "1,2,9,4,5"},
+  };
+  for (const Case& c : cases) {
+    NotingWidget widget;
+    Rect start(1, 2, 4, 5);
+    start.z = 3;
+    widget.setBounds(start);
+    widget.calls.clear();
+    c.change(widget);
+    EXPECT_EQ(widget.calls, c.expected) << c.name;
+    EXPECT_EQ(NotingWidget::text(widget.getBounds()), c.after) << c.name;
+  }
 }
 
 TEST(WidgetAlignment, alignToTable) {

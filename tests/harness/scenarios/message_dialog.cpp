@@ -2,16 +2,14 @@
 // plays the dialog's open animation, then shows its title, message, check box and button;
 // hovering the button plays the hover sound, and its release closes the box, after whose
 // close animation the owner hears the result 1.
-#include <SDL/SDL.h>
-#include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <SDL/SDL.h>
+
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "AngelFont.h"
+#include "CaptureChecks.h"
 #include "Color.h"
 #include "GLTexture.h"
 #include "Harness.h"
@@ -27,6 +25,9 @@
 
 namespace {
 
+using capture_checks::near;
+using capture_checks::saveCapture;
+
 class BoxOwner : public MessageDialogSimpleListener, public kge::CheckBoxListener {
  public:
   explicit BoxOwner(HarnessLog& log) : log_(log) {}
@@ -40,28 +41,6 @@ class BoxOwner : public MessageDialogSimpleListener, public kge::CheckBoxListene
  private:
   HarnessLog& log_;
 };
-
-bool near(const SDL_Color& c, int r, int g, int b, int tolerance) {
-  std::printf("[harness] pixel %d %d %d, expected about %d %d %d\n", c.r, c.g, c.b, r, g, b);
-  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
-}
-
-// Writes the captured frame (RGBA rows, top first) as a BMP file into the test output folder.
-bool saveCapture(const std::vector<unsigned char>& pixels, int width, int height, const std::string& name) {
-  if (pixels.size() < static_cast<size_t>(width) * height * 4) return false;
-  const char* folder = std::getenv("KGE_TEST_OUTPUT");
-  std::string path = folder ? folder : ".";
-  mkdir(path.c_str(), 0755);
-  path += "/" + name;
-  std::vector<unsigned char> copy(pixels.begin(), pixels.end());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(copy.data(), width, height, 32, width * 4, 0x000000FF, 0x0000FF00,
-                                                  0x00FF0000, 0);
-  if (!surface) return false;
-  const bool written = SDL_SaveBMP(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  std::printf("[harness] open box picture: %s\n", path.c_str());
-  return written;
-}
 
 }  // namespace
 

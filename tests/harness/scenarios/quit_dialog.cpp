@@ -3,15 +3,11 @@
 // a click on the check box toggles it without a dialog event, a click on "No" closes it,
 // and the owner hears 2, 1, 2, 3 with the result 2. The picture of the open dialog is kept
 // as quit_dialog_open.bmp in the test output folder.
-#include <SDL/SDL.h>
-#include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "AngelFont.h"
+#include "CaptureChecks.h"
 #include "Color.h"
 #include "Harness.h"
 #include "LabelManager.h"
@@ -25,6 +21,9 @@
 
 namespace {
 
+using capture_checks::near;
+using capture_checks::saveCapture;
+
 class DialogOwner : public kge::DialogListener {
  public:
   explicit DialogOwner(HarnessLog& log) : log_(log) {}
@@ -37,28 +36,6 @@ class DialogOwner : public kge::DialogListener {
  private:
   HarnessLog& log_;
 };
-
-bool near(const SDL_Color& c, int r, int g, int b, int tolerance) {
-  std::printf("[harness] pixel %d %d %d, expected about %d %d %d\n", c.r, c.g, c.b, r, g, b);
-  return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
-}
-
-// Writes the captured frame (RGBA rows, top first) as a BMP file into the test output folder.
-bool saveCapture(const std::vector<unsigned char>& pixels, int width, int height, const std::string& name) {
-  if (pixels.size() < static_cast<size_t>(width) * height * 4) return false;
-  const char* folder = std::getenv("KGE_TEST_OUTPUT");
-  std::string path = folder ? folder : ".";
-  mkdir(path.c_str(), 0755);
-  path += "/" + name;
-  std::vector<unsigned char> copy(pixels.begin(), pixels.end());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(copy.data(), width, height, 32, width * 4, 0x000000FF, 0x0000FF00,
-                                                  0x00FF0000, 0);
-  if (!surface) return false;
-  const bool written = SDL_SaveBMP(surface, path.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  std::printf("[harness] open dialog picture: %s\n", path.c_str());
-  return written;
-}
 
 }  // namespace
 

@@ -4,11 +4,16 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TestFiles.h"
 #include "Theora/TheoraAudioInterface.h"
 #include "Theora/TheoraAudioInterfaceFactory.h"
 #include "Theora/TheoraException.h"
@@ -172,6 +177,112 @@ class FakeAudioFactory : public TheoraAudioInterfaceFactory {
   bool mixerThread_;
 };
 
+
+// Theora identification header fields (big-endian) that a damaged file may carry.
+struct HeaderFields {
+  int frameMbWidth, frameMbHeight;  // coded frame in 16-pixel macroblocks
+  int picWidth, picHeight;
+  int fpsNumerator;
+};
+
+uint32_t oggChecksum(const unsigned char* data, size_t size) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= static_cast<uint32_t>(data[i]) << 24;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  return crc;
+}
+
+void putBigEndian(unsigned char* at, uint32_t value, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i, value >>= 8) at[i] = static_cast<unsigned char>(value & 0xff);
+}
+
+// An Ogg file in memory, edited in place: each changed page gets its checksum made
+// again, so that only the decoder's own checks can refuse what it holds.
+struct OggBytes {
+  explicit OggBytes(const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  size_t pageLength(size_t page) const {
+    const int segments = bytes[page + 26];
+    size_t length = 27 + static_cast<size_t>(segments);
+    for (int i = 0; i < segments; ++i) length += bytes[page + 27 + static_cast<size_t>(i)];
+    return length;
+  }
+  uint32_t serial(size_t page) const {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | bytes[page + 14 + static_cast<size_t>(i)];
+    return value;
+  }
+  // Offsets of every page in file order.
+  std::vector<size_t> pages() const {
+    std::vector<size_t> result;
+    for (size_t page = 0; page + 27 <= bytes.size(); page += pageLength(page)) result.push_back(page);
+    return result;
+  }
+  // The Theora identification header and the page holding it.
+  size_t theoraHeader(size_t* page) const {
+    for (size_t p : pages()) {
+      const size_t body = p + 27 + bytes[p + 26];
+      if (body + 42 <= bytes.size() && bytes[body] == 0x80 &&
+          std::memcmp(bytes.data() + body + 1, "theora", 6) == 0) {
+        *page = p;
+        return body;
+      }
+    }
+    ADD_FAILURE() << "no Theora header";
+    return 0;
+  }
+  void reseal(size_t page) {
+    std::memset(bytes.data() + page + 22, 0, 4);
+    const uint32_t crc = oggChecksum(bytes.data() + page, pageLength(page));
+    for (int i = 0; i < 4; ++i) bytes[page + 22 + static_cast<size_t>(i)] = static_cast<unsigned char>(crc >> (8 * i));
+  }
+  std::string write(const std::string& name) const {
+    const std::string path = TestFiles::outputPath(name);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+
+  std::vector<unsigned char> bytes;
+};
+
+// A copy of the silent sample with other header fields.
+std::string videoWithHeader(const std::string& name, const HeaderFields& fields) {
+  OggBytes ogg(kSilent);
+  size_t page = 0;
+  unsigned char* id = ogg.bytes.data() + ogg.theoraHeader(&page);
+  putBigEndian(id + 10, static_cast<uint32_t>(fields.frameMbWidth), 2);
+  putBigEndian(id + 12, static_cast<uint32_t>(fields.frameMbHeight), 2);
+  putBigEndian(id + 14, static_cast<uint32_t>(fields.picWidth), 3);
+  putBigEndian(id + 17, static_cast<uint32_t>(fields.picHeight), 3);
+  id[20] = 0;  // picture offsets: bottom left of the frame
+  id[21] = 0;
+  putBigEndian(id + 22, static_cast<uint32_t>(fields.fpsNumerator), 4);
+  ogg.reseal(page);
+  return ogg.write(name);
+}
+
+// A copy of the sample with sound whose last video page claims this many frames.
+std::string videoClaimingFrames(const std::string& name, int64_t frames) {
+  OggBytes ogg(kColours);
+  size_t headerPage = 0;
+  const unsigned char* id = ogg.bytes.data() + ogg.theoraHeader(&headerPage);
+  const int shift = ((id[40] & 3) << 3) | (id[41] >> 5);
+  const uint32_t video = ogg.serial(headerPage);
+  size_t last = 0;
+  for (size_t p : ogg.pages())
+    if (ogg.serial(p) == video) last = p;
+  // Granule positions count frames from 1: this one is frame index frames - 1.
+  const uint64_t granule = static_cast<uint64_t>(frames) << shift;
+  for (int i = 0; i < 8; ++i) ogg.bytes[last + 6 + static_cast<size_t>(i)] = static_cast<unsigned char>(granule >> (8 * i));
+  ogg.reseal(last);
+  return ogg.write(name);
+}
 }  // namespace
 
 TEST(TheoraVideoManager, clipKnowsItsFormatAndDurationWhenMade) {
@@ -211,6 +322,60 @@ TEST(TheoraVideoManager, unreadableFilesThrowTheKitsException) {
                TheoraException);
   EXPECT_THROW(manager.createVideoClip(kSilent, 5, 16, false), TheoraException);
   EXPECT_EQ(manager.getNumClips(), 0);
+}
+
+TEST(TheoraVideoManager, headersOfAnImpossibleSizeOrRateAreRefusedBeforeDecoding) {
+  struct Case {
+    const char* name;
+    HeaderFields fields;
+    bool opens;
+  };
+  // The sample is 160x120 in a 160x128 frame at 25 fps.
+  const Case cases[] = {
+      {"same.ogv", {10, 8, 160, 120, 25}, true},
+      {"wide.ogv", {512, 8, 8192, 120, 25}, false},
+      {"tall.ogv", {10, 512, 160, 8192, 25}, false},
+      {"hugeFrame.ogv", {0xffff, 0xffff, 160, 120, 25}, false},
+      {"noRate.ogv", {10, 8, 160, 120, 0}, false},
+  };
+  TheoraVideoManager manager(1);
+  for (const Case& c : cases) {
+    const std::string file = videoWithHeader(c.name, c.fields);
+    if (c.opens) {
+      TheoraVideoClip* clip = manager.createVideoClip(file, THEORA_OUTPUT_RGB, 16, false);
+      EXPECT_EQ(clip->getWidth(), 160) << c.name;
+      manager.destroyVideoClip(clip);
+    } else {
+      EXPECT_THROW(manager.createVideoClip(file, THEORA_OUTPUT_RGB, 16, false), TheoraException) << c.name;
+    }
+  }
+  EXPECT_EQ(manager.getNumClips(), 0);
+}
+
+TEST(TheoraVideoManager, aDamagedLengthNeverStopsTheSoundClock) {
+  struct Case {
+    const char* name;
+    int64_t frames;
+    bool sameLength;  // the real length is kept
+  };
+  const Case cases[] = {{"length75.ogv", 75, true}, {"lengthOverflow.ogv", int64_t(1) << 31, false}};
+  for (const Case& c : cases) {
+    FakeAudioFactory factory;
+    TheoraVideoManager manager(1);
+    manager.setAudioInterfaceFactory(&factory);
+    TheoraVideoClip* clip = manager.createVideoClip(videoClaimingFrames(c.name, c.frames), THEORA_OUTPUT_RGB, 16, false);
+    EXPECT_GE(clip->getDuration(), 3.0f) << c.name;
+    if (c.sameLength) {
+      EXPECT_NEAR(clip->getDuration(), 3.0f, 1e-3) << c.name;
+    }
+    Viewer viewer;
+    for (int guard = 0; !clip->isDone() && guard < 1000; ++guard) {
+      manager.update(0.02f);
+      viewer.drain(clip);
+    }
+    EXPECT_TRUE(clip->isDone()) << c.name;
+    EXPECT_EQ(viewer.shownNumber, 74) << c.name;
+  }
 }
 
 TEST(TheoraVideoManager, showsTheColourOfEachSecondInBothOutputModes) {
