@@ -18,6 +18,9 @@ VideoClip* VideoPlayerClip::create(int clipId, VideoClipListener* listener) {
 void VideoPlayerClip::load(const std::string& path) {
   loadConfig(path);
   skipRequested_ = false;
+  // Whatever kept the video from opening (a broken file included), the sequence moves on
+  // at the next update instead of staying on a black screen.
+  if (!clip_) openFailed_ = true;
   const LogoSequenceManager* sequence = dynamic_cast<LogoSequenceManager*>(listener_);
   SDLMixerAudioInterface* audio =
       clip_ ? dynamic_cast<SDLMixerAudioInterface*>(clip_->getAudioInterface()) : nullptr;

@@ -218,12 +218,25 @@ TEST_F(LogoClipsTest, aVideoClipEndsWithItsVideoOrAtOnceWhenItCannotOpen) {
   EXPECT_EQ(log.events[0], std::make_pair(2, int(kge::VideoClipListener::CLIP_ENDED)));
   EXPECT_GE(elapsed, 960);
 
-  // Reused with a video that is not there: the sequence moves on instead of staying black.
-  clip.load(writeFile("goneVideo.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"Gone.ogv\"/>"));
-  EXPECT_EQ(clip.getClip(), nullptr);
-  clip.update(10);
-  ASSERT_EQ(log.events.size(), 2u);
-  EXPECT_EQ(log.events[1], std::make_pair(2, int(kge::VideoClipListener::CLIP_ENDED)));
+  EXPECT_EQ(clip.getClip(), nullptr) << "the ended video is destroyed";
+
+  // Reused with a video that is not there, or a file that names none: the sequence moves
+  // on instead of staying black.
+  const std::string broken[] = {
+      writeFile("goneVideo.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"Gone.ogv\"/>"),
+      writeFile("noVideo.xml", "<VideoPlayer path=\"\"/>"), "Content/Config/Logos/NoSuchVideo.xml"};
+  for (const std::string& file : broken) {
+    AssertCapture reports;
+    const size_t before = log.events.size();
+    clip.load(file);
+    EXPECT_EQ(clip.getClip(), nullptr);
+    EXPECT_EQ(log.events.size(), before) << "not inside the load";
+    clip.update(10);
+    ASSERT_EQ(log.events.size(), before + 1) << file;
+    EXPECT_EQ(log.events.back(), std::make_pair(2, int(kge::VideoClipListener::CLIP_ENDED)));
+    clip.update(10);
+    EXPECT_EQ(log.events.size(), before + 1) << "once";
+  }
 }
 
 TEST_F(LogoClipsTest, twoImagesInARowReuseTheClipInsideItsOwnEnd) {
