@@ -115,6 +115,7 @@ void VideoPlayerScreen::loadConfig(const std::string& configFile) {
 
   // Y'CbCr output only when a program is there to convert it: never false colours.
   int outputMode = THEORA_OUTPUT_RGB;
+  releaseShader();  // an earlier video's program is not kept
   if (cwc::hasGlslSupport() && !shaderFileName_.empty()) {
     if (!shaderManager_) shaderManager_ = new cwc::glShaderManager();
     shader_ = shaderManager_->loadFromFile(nullptr, shaderFileName_.c_str());
@@ -279,6 +280,10 @@ void VideoPlayerScreen::releaseGLResources() {
   if (texture_) glDeleteTextures(1, &texture_);
   texture_ = 0;
   // The program goes with the context too; reload makes it again from its file.
+  releaseShader();
+}
+
+void VideoPlayerScreen::releaseShader() {
   if (shaderManager_ && shader_) shaderManager_->free(shader_);
   shader_ = nullptr;
 }

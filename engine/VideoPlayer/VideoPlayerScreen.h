@@ -69,6 +69,8 @@ class VideoPlayerScreen : public ScreenBase {
  protected:
   void readTransitions(TiXmlElement* root);
   void readSubtitles(TiXmlElement* root, const std::string& path);
+  // Deletes the program made for the current video, if any.
+  void releaseShader();
 
   int textureWidth_ = 0;
   int textureHeight_ = 0;

@@ -1,5 +1,6 @@
 #include "Theora/TheoraVideoClip.h"
 
+#include <climits>
 #include <cmath>
 
 #include "Theora/TheoraAudioInterface.h"
@@ -37,7 +38,7 @@ TheoraVideoClip::TheoraVideoClip(TheoraVideoManager* manager, const std::string&
   stride_ = usePower2Stride ? nextPowerOfTwo(width_) : width_;
   fps_ = static_cast<float>(decoder_->getFps());
   numFrames_ = decoder_->getNumFrames();
-  duration_ = static_cast<float>(numFrames_ / decoder_->getFps());
+  duration_ = static_cast<float>(numFrames_.load() / decoder_->getFps());
   audioChannels_ = decoder_->getAudioChannels();
   audioFrequency_ = decoder_->getAudioFrequency();
   decoder_->setAudioEnabled(false);  // until an audio interface is attached
@@ -162,11 +163,16 @@ void TheoraVideoClip::resetDecodedState() {
   }
   audioFramesDecoded_ = 0;
   audioSourceEnded_ = false;
-  audioEnded_ = false;
+}
+
+long long TheoraVideoClip::paddedAudioFrames() const {
+  // Follows the duration, which may still grow while the video is decoded.
+  return static_cast<long long>(std::ceil((duration_.load() + kAudioPadSeconds) * audioFrequency_));
 }
 
 bool TheoraVideoClip::needsAudio() const {
-  if (!audioInterface_ || audioEnded_ || audioFrequency_ <= 0) return false;
+  if (!audioInterface_ || audioFrequency_ <= 0) return false;
+  if (audioSourceEnded_ && audioFramesDecoded_ >= paddedAudioFrames()) return false;
   const double aheadUntil = (static_cast<double>(clockTime_.load()) + kAudioLeadSeconds) * audioFrequency_;
   return static_cast<double>(audioFramesDecoded_) < aheadUntil;
 }
@@ -191,6 +197,12 @@ void TheoraVideoClip::decodeStep() {
   }
   // The frame belongs to neither list while it is written: no lock needed.
   const bool decoded = decoder_->decodeFrame(*frame, outputMode_);
+  const int number = frame->getFrameNumber();
+  if (decoded && number >= numFrames_.load() && number < INT_MAX) {
+    // A clock capped at a too short duration would never reach this frame.
+    numFrames_ = number + 1;
+    duration_ = static_cast<float>((number + 1) / decoder_->getFps());
+  }
   std::lock_guard<std::mutex> lock(frameMutex_);
   if (decoded) {
     readyFrames_.push_back(frame);
@@ -205,13 +217,8 @@ void TheoraVideoClip::decodeAudioPacket() {
   if (!audioSourceEnded_ && !decoder_->decodeAudio(samples)) audioSourceEnded_ = true;
   if (audioSourceEnded_) {
     // A sound track shorter than the video: silence keeps the clock going to the end.
-    const long long target =
-        static_cast<long long>(std::ceil((duration_ + kAudioPadSeconds) * audioFrequency_));
-    const long long missing = target - audioFramesDecoded_;
-    if (missing <= 0) {
-      audioEnded_ = true;
-      return;
-    }
+    const long long missing = paddedAudioFrames() - audioFramesDecoded_;
+    if (missing <= 0) return;
     const long long frames = missing < kSilencePacketFrames ? missing : kSilencePacketFrames;
     samples.assign(static_cast<size_t>(frames * audioChannels_), 0.0f);
   }

@@ -38,9 +38,11 @@ class TheoraVideoClip {
   int getHeight() const { return height_; }
   int getStride() const { return stride_; }
   float getFps() const { return fps_; }
-  // Frames in the stream and their running time in seconds, known once the clip is made.
-  int getNumFrames() const { return numFrames_; }
-  float getDuration() const { return duration_; }
+  // Frames in the stream and their running time in seconds, known once the clip is made
+  // (from the end of the file; a damaged end that claims fewer frames than the stream
+  // holds is corrected as the decoder reaches them).
+  int getNumFrames() const { return numFrames_.load(); }
+  float getDuration() const { return duration_.load(); }
   // The clock: seconds since the start.
   float getTimePosition() const;
 
@@ -93,6 +95,8 @@ class TheoraVideoClip {
   bool needsWork() const;
   void decodeStep();
   bool needsAudio() const;
+  // Sound frames (silence after the Vorbis stream) that take the clock past the duration.
+  long long paddedAudioFrames() const;
   void decodeAudioPacket();
   void resetDecodedState();
 
@@ -103,8 +107,8 @@ class TheoraVideoClip {
   int height_ = 0;
   int stride_ = 0;
   float fps_ = 0.0f;
-  int numFrames_ = 0;
-  float duration_ = 0.0f;
+  std::atomic<int> numFrames_{0};     // grown by the worker, read anywhere
+  std::atomic<float> duration_{0.0f};
   int audioChannels_ = 0;
   int audioFrequency_ = 0;
   bool autoRestart_ = false;
@@ -127,7 +131,6 @@ class TheoraVideoClip {
   std::deque<std::vector<float>> pendingAudio_;
   long long audioFramesDecoded_ = 0;  // worker side, including silence padding
   bool audioSourceEnded_ = false;     // worker side: the Vorbis stream is exhausted
-  bool audioEnded_ = false;           // worker side: padded up to the duration too
   std::atomic<float> clockTime_{0.0f};  // published for the worker by update
 
   // Guarded by the manager's mutex: a worker is decoding this clip / must keep away.

@@ -360,4 +360,12 @@ TEST_F(VideoPlayerScreenTest, aDisplayModeChangeMakesTheShaderAgainWithoutKeepin
   EXPECT_GT(pixel.r, 230) << "converted by the program again";
   EXPECT_LT(pixel.g, 25);
   EXPECT_LT(pixel.b, 25);
+
+  // Loaded again (a reused player): the earlier program is not kept beside the new one.
+  const unsigned int reloaded = screen.shaderProgram();
+  screen.loadConfig(file);
+  ASSERT_TRUE(screen.isUsingShader());
+  // (GL may hand the freed name out again for the new program.)
+  EXPECT_TRUE(glIsProgram(reloaded) == GL_FALSE || reloaded == screen.shaderProgram());
+  EXPECT_EQ(glIsProgram(screen.shaderProgram()), GL_TRUE);
 }

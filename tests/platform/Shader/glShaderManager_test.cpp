@@ -99,3 +99,15 @@ TEST(glShaderManager, programsThatCannotBeMadeGiveNull) {
   EXPECT_TRUE(manager.free(shader));
   EXPECT_FALSE(manager.free(shader));
 }
+
+TEST(glShaderManager, availabilityCheckPrintsTheVersionAndItsVerdict) {
+  ASSERT_TRUE(openWindow()) << SDL_GetError();
+  testing::internal::CaptureStdout();
+  const bool available = cwc::hasGlslSupport();
+  const std::string out = testing::internal::GetCapturedStdout();
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  ASSERT_NE(version, nullptr);
+  EXPECT_NE(out.find(version), std::string::npos) << out;
+  EXPECT_NE(out.find(available ? "\n[OK]" : "\n[FAILED]"), std::string::npos) << out;
+  EXPECT_TRUE(cwc::glslKnownAvailable() == available);
+}

@@ -267,9 +267,9 @@ std::string videoWithHeader(const std::string& name, const HeaderFields& fields)
   return ogg.write(name);
 }
 
-// A copy of the sample with sound whose last video page claims this many frames.
-std::string videoClaimingFrames(const std::string& name, int64_t frames) {
-  OggBytes ogg(kColours);
+// A copy of a sample whose last video page claims this many frames.
+std::string videoClaimingFrames(const char* sample, const std::string& name, int64_t frames) {
+  OggBytes ogg(sample);
   size_t headerPage = 0;
   const unsigned char* id = ogg.bytes.data() + ogg.theoraHeader(&headerPage);
   const int shift = ((id[40] & 3) << 3) | (id[41] >> 5);
@@ -352,29 +352,37 @@ TEST(TheoraVideoManager, headersOfAnImpossibleSizeOrRateAreRefusedBeforeDecoding
   EXPECT_EQ(manager.getNumClips(), 0);
 }
 
-TEST(TheoraVideoManager, aDamagedLengthNeverStopsTheSoundClock) {
+TEST(TheoraVideoManager, aDamagedLengthNeverFreezesThePictureUnderTheSoundClock) {
   struct Case {
+    const char* sample;
     const char* name;
     int64_t frames;
-    bool sameLength;  // the real length is kept
+    float realDuration;  // the clip ends with the stream's real length; 0: kept longer
+    int lastFrame;
   };
-  const Case cases[] = {{"length75.ogv", 75, true}, {"lengthOverflow.ogv", int64_t(1) << 31, false}};
+  const Case cases[] = {{kColours, "length75.ogv", 75, 3.0f, 74},
+                        {kColours, "lengthOverflow.ogv", int64_t(1) << 31, 0.0f, 74},
+                        {kColours, "lengthShort.ogv", 10, 3.0f, 74},
+                        {kShortSound, "shortSoundLengthShort.ogv", 10, 2.0f, 49}};
   for (const Case& c : cases) {
     FakeAudioFactory factory;
     TheoraVideoManager manager(1);
     manager.setAudioInterfaceFactory(&factory);
-    TheoraVideoClip* clip = manager.createVideoClip(videoClaimingFrames(c.name, c.frames), THEORA_OUTPUT_RGB, 16, false);
-    EXPECT_GE(clip->getDuration(), 3.0f) << c.name;
-    if (c.sameLength) {
-      EXPECT_NEAR(clip->getDuration(), 3.0f, 1e-3) << c.name;
-    }
+    TheoraVideoClip* clip =
+        manager.createVideoClip(videoClaimingFrames(c.sample, c.name, c.frames), THEORA_OUTPUT_RGB, 16, false);
+    EXPECT_GT(clip->getDuration(), 0.0f) << c.name;
     Viewer viewer;
     for (int guard = 0; !clip->isDone() && guard < 1000; ++guard) {
       manager.update(0.02f);
       viewer.drain(clip);
     }
     EXPECT_TRUE(clip->isDone()) << c.name;
-    EXPECT_EQ(viewer.shownNumber, 74) << c.name;
+    EXPECT_EQ(viewer.shownNumber, c.lastFrame) << c.name;
+    if (c.realDuration > 0.0f) {
+      EXPECT_NEAR(clip->getDuration(), c.realDuration, 1e-3) << c.name << ": corrected to the frames decoded";
+    } else {
+      EXPECT_GE(clip->getDuration(), 3.0f) << c.name;
+    }
   }
 }
 
