@@ -33,4 +33,16 @@ bool saveScreenshot(const std::string& fileName);
 
 }  // namespace GLTestWindow
 
+// A test that draws into the window: every test starts on a cleared 2D frame.
+class GLFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
+    g_ = GLTestWindow::beginFrame();
+  }
+  Color at(int x, int y) { return GLTestWindow::readPixel(x, y); }
+
+  GLGraphics* g_ = nullptr;
+};
+
 #endif

@@ -17,15 +17,7 @@
 
 namespace {
 
-class GLPrimitives : public ::testing::Test {
- protected:
-  GLGraphics* g_ = nullptr;
-  void SetUp() override {
-    ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
-    g_ = GLTestWindow::beginFrame();
-  }
-  Color at(int x, int y) { return GLTestWindow::readPixel(x, y); }
-};
+class GLPrimitives : public GLFrameTest {};
 
 using GLTestWindow::near;
 

@@ -11,15 +11,7 @@
 
 namespace {
 
-class GLRendering : public ::testing::Test {
- protected:
-  GLGraphics* g_ = nullptr;
-  void SetUp() override {
-    ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
-    g_ = GLTestWindow::beginFrame();
-  }
-  Color at(int x, int y) { return GLTestWindow::readPixel(x, y); }
-};
+class GLRendering : public GLFrameTest {};
 
 using GLTestWindow::near;
 
