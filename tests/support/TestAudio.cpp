@@ -1,5 +1,7 @@
 #include "TestAudio.h"
 
+#include "TestFiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -68,16 +70,7 @@ bool writeTone(const std::string& path, int frequency, int channels, int bits, d
   return writeWav(path, frequency, channels, bits, samples);
 }
 
-std::string outputDir() {
-  const char* dir = std::getenv("KGE_TEST_OUTPUT");
-  if (dir == nullptr || *dir == '\0') return ".";
-  // The folder and its parents (one level of parents is enough for the CTest layout).
-  std::string path(dir);
-  const size_t slash = path.find_last_of('/');
-  if (slash != std::string::npos && slash > 0) mkdir(path.substr(0, slash).c_str(), 0755);
-  mkdir(path.c_str(), 0755);
-  return path;
-}
+std::string outputDir() { return TestFiles::outputFolder(); }
 
 MixerSession::MixerSession(const std::string& driver, const std::string& diskFile) {
   setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
