@@ -24,6 +24,16 @@ TexCoords texCoords(Texture* texture, const UVRect& uv) {
   return TexCoords{uv.left / w, uv.right / w, uv.top / h, uv.bottom / h};
 }
 
+// The state every textured draw starts from: its colour, texturing on, the texture bound,
+// a pushed matrix (the caller pops it); returns the region as texture coordinates.
+TexCoords beginTextured(Texture* texture, const UVRect& uv, const Color& color) {
+  setColor(color);
+  glEnable(GL_TEXTURE_2D);
+  texture->bind();
+  glPushMatrix();
+  return texCoords(texture, uv);
+}
+
 }  // namespace
 
 void GLGraphics::initWindow(int width, int height, int depthRange) {
@@ -118,11 +128,7 @@ void GLGraphics::drawTextureScaled(int x, int y, unsigned width, unsigned height
                                    const UVRect& uv, const Color& color) {
   if (!texture) return;
   const float z = static_cast<float>(getDepth());
-  setColor(color);
-  glEnable(GL_TEXTURE_2D);
-  texture->bind();
-  glPushMatrix();
-  TexCoords t = texCoords(texture, uv);
+  TexCoords t = beginTextured(texture, uv, color);
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   glTranslatef(w * 0.5f, h * 0.5f, 0.0f);
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -228,11 +234,7 @@ void GLGraphics::drawTextureQuad(Texture* texture, const PointF& p1, const Point
                                  const PointF& p4, const UVRect& uv, const Color& color) {
   if (!texture) return;
   const float z = static_cast<float>(getDepth());
-  setColor(color);
-  glEnable(GL_TEXTURE_2D);
-  texture->bind();
-  glPushMatrix();
-  TexCoords t = texCoords(texture, uv);
+  TexCoords t = beginTextured(texture, uv, color);
   glBegin(GL_QUADS);
   glTexCoord2f(t.left, t.top);
   glVertex3f(p1.x, p1.y, z);

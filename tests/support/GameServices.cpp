@@ -36,6 +36,13 @@ void registerElementGenerators() {
   factory->registerGenerator("LockedActionArea", &createLockedActionArea);
 }
 
+ElementGeneratorsScope::ElementGeneratorsScope() {
+  ActiveElementFactory::getSingleton()->reset();
+  registerElementGenerators();
+}
+
+ElementGeneratorsScope::~ElementGeneratorsScope() { ActiveElementFactory::getSingleton()->reset(); }
+
 void registerVolumeEntries(SaveGame* saveGame, int soundVolume, int musicVolume) {
   saveGame->addEntry("SOUND_VOLUME", new GenericEntry<int>(soundVolume));
   saveGame->addEntry("MUSIC_VOLUME", new GenericEntry<int>(musicVolume));

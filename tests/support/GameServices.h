@@ -20,6 +20,16 @@ extern const char* const kSaveGameHeader;
 // "ActionArea", "Item", "Animation", "ConditionActionArea", "InteractiveActionArea" and
 // "LockedActionArea", each making a new element with the owner as its listener.
 void registerElementGenerators();
+
+// For test fixtures: the factory holds exactly the six generators while this lives, and
+// nothing after.
+class ElementGeneratorsScope {
+ public:
+  ElementGeneratorsScope();
+  ~ElementGeneratorsScope();
+  ElementGeneratorsScope(const ElementGeneratorsScope&) = delete;
+  ElementGeneratorsScope& operator=(const ElementGeneratorsScope&) = delete;
+};
 ActiveElement* createActionArea(AdventureLocation* owner);
 ActiveElement* createItem(AdventureLocation* owner);
 ActiveElement* createAnimationElement(AdventureLocation* owner);

@@ -37,12 +37,7 @@ class TestLocation : public AdventureLocation {
 
 class Locations : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ActiveElementFactory* factory = ActiveElementFactory::getSingleton();
-    factory->reset();
-    GameServices::registerElementGenerators();
-  }
-  void TearDown() override { ActiveElementFactory::getSingleton()->reset(); }
+  GameServices::ElementGeneratorsScope generators_;
 };
 
 std::vector<int> idsOf(const std::vector<ActiveElement*>& elements) {

@@ -42,12 +42,7 @@ class SampleScene : public AdventureLocation {
 
 class SampleContent : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ActiveElementFactory* factory = ActiveElementFactory::getSingleton();
-    factory->reset();
-    GameServices::registerElementGenerators();
-  }
-  void TearDown() override { ActiveElementFactory::getSingleton()->reset(); }
+  GameServices::ElementGeneratorsScope generators_;
 };
 
 // Every variable a script reads (BOOL-<name> terms) or writes (SetData keys).
