@@ -15,7 +15,7 @@ packages=(
 )
 # Only the content generators need these; pass --tools to get them too.
 if [ "${1:-}" = "--tools" ]; then
-  packages+=(ffmpeg sox vorbis-tools imagemagick webp)
+  packages+=(ffmpeg sox vorbis-tools imagemagick webp python3-pil)
 fi
 
 missing=()

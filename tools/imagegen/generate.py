@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Draws the sample pictures of Content/Images (and their twice-as-large twins in
-Content/Images_HIGH) with our own code (PNG written with zlib), then makes the JPEG and
-WebP variants with ImageMagick's convert.
+Content/Images_HIGH) with python3-PIL through the shared drawing module, PNG, JPEG and
+WebP alike.
 
     python3 tools/imagegen/generate.py        (from the repository root)
 """
 import os
-import struct
-import subprocess
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import drawing  # noqa: E402  (re-runs under the system Python when PIL is missing)
+from PIL import ImageDraw  # noqa: E402
 
 SETS = [(os.path.join("Content", "Images", "Samples"), 1),
         (os.path.join("Content", "Images_HIGH", "Samples"), 2)]
@@ -24,24 +26,20 @@ DIGITS = {
 
 
 class Picture:
+    """Hard-edged test pictures: exact pixel values the tests read back."""
+
     def __init__(self, width, height, fill=(0, 0, 0, 0)):
         self.width, self.height = width, height
-        self.pixels = [list(fill) for _ in range(width * height)]
-
-    def set(self, x, y, rgba):
-        if 0 <= x < self.width and 0 <= y < self.height:
-            self.pixels[y * self.width + x] = list(rgba)
+        self.image = drawing.new(width, height, fill)
+        self.draw = ImageDraw.Draw(self.image)
 
     def rect(self, x, y, w, h, rgba):
-        for yy in range(y, y + h):
-            for xx in range(x, x + w):
-                self.set(xx, yy, rgba)
+        self.draw.rectangle((x, y, x + w - 1, y + h - 1), fill=tuple(rgba))
 
     def disc(self, cx, cy, r, rgba):
         for yy in range(cy - r, cy + r + 1):
-            for xx in range(cx - r, cx + r + 1):
-                if (xx - cx) ** 2 + (yy - cy) ** 2 <= r * r:
-                    self.set(xx, yy, rgba)
+            half = int((r * r - (yy - cy) ** 2) ** 0.5)
+            self.draw.line((cx - half, yy, cx + half, yy), fill=tuple(rgba))
 
     def digit(self, text, x, y, scale, rgba):
         for i, ch in enumerate(text):
@@ -52,31 +50,9 @@ class Picture:
 
     def scaled(self, factor):
         """Nearest-neighbour enlargement (the high-resolution set)."""
-        if factor == 1:
-            return self
         big = Picture(self.width * factor, self.height * factor)
-        for y in range(big.height):
-            row = (y // factor) * self.width
-            for x in range(big.width):
-                big.pixels[y * big.width + x] = list(self.pixels[row + x // factor])
+        big.image = drawing.scaled(self.image, factor, smooth_resample=False)
         return big
-
-    def save_png(self, path):
-        raw = b"".join(
-            b"\x00" + bytes(v for p in self.pixels[y * self.width:(y + 1) * self.width] for v in p)
-            for y in range(self.height))
-
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-        with open(path, "wb") as f:
-            f.write(png)
-
-
-def convert(source, target, *options):
-    subprocess.run(["convert", source, *options, target], check=True)
 
 
 def draw_all():
@@ -124,23 +100,21 @@ def draw_all():
     return pictures
 
 
-QUALITY = {"plain.jpg": "92", "photo.jpg": "92", "photo_.jpg": "95", "tile.webp": "90"}
+QUALITY = {"plain.jpg": 92, "photo.jpg": 92, "photo_.jpg": 95, "tile.webp": 90}
 
 
 def main():
     pictures = draw_all()
     for out, factor in SETS:
-        os.makedirs(out, exist_ok=True)
         for name, picture in pictures.items():
             target = os.path.join(out, name)
-            picture = picture.scaled(factor)
+            image = picture.scaled(factor).image
             if name.endswith(".png"):
-                picture.save_png(target)
-                continue
-            temporary = os.path.join("/tmp", "kge_imagegen_%d_%s.png" % (factor, name.replace(".", "_")))
-            picture.save_png(temporary)
-            convert(temporary, target, "-quality", QUALITY[name])
-            os.remove(temporary)
+                drawing.save_png(image, target)
+            elif name.endswith(".jpg"):
+                drawing.save_jpeg(image, target, QUALITY[name], subsampling=0)
+            else:
+                drawing.save_webp(image, target, QUALITY[name])
 
 
 if __name__ == "__main__":
