@@ -74,6 +74,19 @@ void GameApp::popScreenIf(GameState* screen) {
   screens_.pop_back();
 }
 
+bool GameApp::removeScreen(GameState* screen) {
+  auto it = std::find(screens_.begin(), screens_.end(), screen);
+  if (!screen || it == screens_.end()) return false;
+  const bool wasTop = screen == screens_.back();
+  // Off the stack before it is told, as popScreen does.
+  screens_.erase(it);
+  screen->onPopped(this);
+  if (wasTop) {
+    if (GameState* below = topScreen()) below->onUncovered(this);
+  }
+  return true;
+}
+
 bool GameApp::isOnStack(const GameState* screen) const {
   return std::find(screens_.begin(), screens_.end(), screen) != screens_.end();
 }

@@ -4,6 +4,7 @@
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_opengl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -193,6 +194,7 @@ bool SDLGameApp::runFrame() {
   previousTicks_ = elapsedTicks();
   if (dt > kFrameBudgetMs) dt = kFrameBudgetMs;
   ParticleEngine::getSingleton()->update(static_cast<int>(dt));
+  if (frameObserver_) frameObserver_(FRAME_UPDATE);
   update(static_cast<int>(dt));
   render();
   flushDeleteQueue();
@@ -234,6 +236,7 @@ void SDLGameApp::render() {
     screenshotRequested_ = false;
     takeScreenshot();
   }
+  if (frameObserver_) frameObserver_(FRAME_DRAWN);
   graphics_->swapBuffers();
 }
 
@@ -475,8 +478,8 @@ void SDLGameApp::takeScreenshot() {
   }
 }
 
-void SDLGameApp::saveScreenToFile(const std::string& path) {
-  if (width_ <= 0 || height_ <= 0) return;
+std::vector<unsigned char> SDLGameApp::readFrame() const {
+  if (width_ <= 0 || height_ <= 0) return {};
   const size_t rowBytes = static_cast<size_t>(width_) * 4;
   std::vector<unsigned char> pixels(rowBytes * static_cast<size_t>(height_));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -487,12 +490,19 @@ void SDLGameApp::saveScreenToFile(const std::string& path) {
     const unsigned char* source = pixels.data() + rowBytes * static_cast<size_t>(height_ - 1 - row);
     std::copy(source, source + rowBytes, flipped.data() + rowBytes * static_cast<size_t>(row));
   }
+  return flipped;
+}
+
+void SDLGameApp::saveScreenToFile(const std::string& path) {
+  std::vector<unsigned char> frame = readFrame();
+  if (frame.empty()) return;
+  const size_t rowBytes = static_cast<size_t>(width_) * 4;
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
   const Uint32 rmask = 0x000000FF, gmask = 0x0000FF00, bmask = 0x00FF0000, amask = 0xFF000000;
 #else
   const Uint32 rmask = 0xFF000000, gmask = 0x00FF0000, bmask = 0x0000FF00, amask = 0x000000FF;
 #endif
-  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(flipped.data(), width_, height_, 32,
+  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(frame.data(), width_, height_, 32,
                                                   static_cast<int>(rowBytes), rmask, gmask, bmask, amask);
   if (!surface) return;
   SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "wb");

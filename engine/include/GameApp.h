@@ -54,6 +54,9 @@ class GameApp {
   // Takes the screen off the top without telling it or the one below (the logo sequence
   // keeps and reuses its clips).
   void popScreenIf(GameState* screen);
+  // Takes the screen off the stack wherever it stands and tells it that it was popped;
+  // the screens above it stay. False when it is not on the stack.
+  bool removeScreen(GameState* screen);
   const std::vector<GameState*>& getScreens() const { return screens_; }
 
   // Queues a screen for deletion at the end of the current frame (popped screens go

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameApp.h"
 #include "Point.h"
@@ -25,6 +26,10 @@ class SDLGameApp : public GameApp {
   using TickSource = std::function<uint32_t()>;
   using SleepFunction = std::function<void(uint32_t ms)>;
   using VideoModeFunction = std::function<SDL_Surface*(int width, int height, int bpp, uint32_t flags)>;
+  // Points of a frame an observer hears: just before the update (the waiting is over),
+  // and once everything is drawn, before the buffers are swapped.
+  enum FramePoint { FRAME_UPDATE = 0, FRAME_DRAWN = 1 };
+  using FrameObserver = std::function<void(FramePoint point)>;
 
   // Longest step handed to updates, and the frame budget.
   static const uint32_t kFrameBudgetMs = 16;
@@ -128,6 +133,12 @@ class SDLGameApp : public GameApp {
   void setEventClock(TickSource ticks) { eventTicks_ = std::move(ticks); }
   void setSleepFunction(SleepFunction sleep) { sleep_ = std::move(sleep); }
   void setVideoModeFunction(VideoModeFunction setMode) { setVideoMode_ = std::move(setMode); }
+  // Empty by default; tests watch and capture frames with it.
+  void setFrameObserver(FrameObserver observer) { frameObserver_ = std::move(observer); }
+
+  // What the back buffer holds now, window size: RGBA rows, top row first; empty
+  // without a window.
+  std::vector<unsigned char> readFrame() const;
 
  protected:
   void onFocusChange(bool gained);
@@ -158,6 +169,7 @@ class SDLGameApp : public GameApp {
   TickSource eventTicks_;
   SleepFunction sleep_;
   VideoModeFunction setVideoMode_;
+  FrameObserver frameObserver_;
 };
 
 // Set by the SDLGameApp constructor, cleared by its destructor.

@@ -2,19 +2,50 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
-#include "ApplicationConfig.h"
+#include "EngineTestApp.h"
+#include "Timer.h"
 
-Harness::Harness(int width, int height) : width_(width), height_(height), app_(log_) {
-  // The application made the configuration fresh; scenarios lay out in 800 x 600.
-  ApplicationConfig::getSingleton()->loadFromFile("tests/data/app/Config800x600.xml");
-  app_.open(width, height, false);
-  // A sleep before the frame body is the nap between two waits for an event.
-  app_.setAfterSleep([this] { deliverDue(!app_.passBodyStarted()); });
-  app_.beginLoop();
+Harness::Harness(const AppFactory& makeApp) : app_(makeApp(log_)) {
+  app_->setTimer(new Timer([this] { return static_cast<uint64_t>(wallClock_); }));
+  app_->getTimer()->reset();
+  // SDL's clock runs from SDL's start, well before a player's first click: without the
+  // lead, a press in the first 100 ms would count as a second click.
+  app_->setEventClock([this] { return wallClock_ + 1000; });
+  app_->setSleepFunction([this](uint32_t ms) {
+    advanceWallClock(ms);
+    // A sleep before the frame body is the nap between two waits for an event.
+    deliverDue(!passBodyStarted_);
+  });
+  app_->setFrameObserver([this](SDLGameApp::FramePoint point) { onFramePoint(point); });
+  app_->init();
+  app_->beginLoop();
 }
 
 Harness::~Harness() = default;
+
+EngineTestApp& Harness::engineApp() {
+  auto* engine = dynamic_cast<EngineTestApp*>(app_.get());
+  if (!engine) {
+    std::printf("[harness] FAILED: an engine scenario runs on another application\n");
+    std::abort();
+  }
+  return *engine;
+}
+
+void Harness::onFramePoint(SDLGameApp::FramePoint point) {
+  if (point == SDLGameApp::FRAME_UPDATE) {
+    passBodyStarted_ = true;
+    // The frame's own work happens "during" the frame, before its sleep.
+    advanceWallClock(frameWorkMs_);
+    return;
+  }
+  if (point == SDLGameApp::FRAME_DRAWN && captureRequested_) {
+    captureRequested_ = false;
+    capture_ = app_->readFrame();
+  }
+}
 
 void Harness::at(uint32_t time, const SDL_Event& event) {
   auto it = std::upper_bound(script_.begin(), script_.end(), time,
@@ -91,12 +122,12 @@ void Harness::deliverDue(bool aboutToWait) {
     script_.pop_front();
     SDL_PushEvent(&event);
   }
-  if (!aboutToWait || app_.isActive() || !sdlQueueEmpty()) return;
+  if (!aboutToWait || app_->isActive() || !sdlQueueEmpty()) return;
   if (!script_.empty()) {
     // Waiting for an event: let the wall clock jump to the next one.
     Scripted next = script_.front();
     script_.pop_front();
-    if (next.time > now()) app_.advanceWallClock(next.time - now());
+    if (next.time > now()) advanceWallClock(next.time - now());
     SDL_PushEvent(&next.event);
     return;
   }
@@ -110,9 +141,9 @@ void Harness::deliverDue(bool aboutToWait) {
 }
 
 bool Harness::frame() {
-  app_.beginPass();
+  passBodyStarted_ = false;
   deliverDue(true);
-  return app_.runFrame();
+  return app_->runFrame();
 }
 
 bool Harness::runUntil(uint32_t time) {
@@ -136,15 +167,15 @@ bool Harness::expect(bool condition, const std::string& what) {
 }
 
 bool Harness::captureFrame() {
-  app_.requestCapture();
+  requestCapture();
   return frame();
 }
 
 SDL_Color Harness::capturedPixel(int x, int y) const {
   SDL_Color colour = {0, 0, 0, 0};
-  const std::vector<unsigned char>& pixels = app_.capture();
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return colour;
-  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4;
+  const std::vector<unsigned char>& pixels = capture_;
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return colour;
+  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width()) + static_cast<size_t>(x)) * 4;
   if (at + 3 >= pixels.size()) return colour;
   colour.r = pixels[at];
   colour.g = pixels[at + 1];

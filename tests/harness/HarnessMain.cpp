@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "EngineTestApp.h"
 #include "Harness.h"
+#include "MyApp.h"
 #include "Scenario.h"
 
 int main(int argc, char** argv) {
@@ -19,8 +21,8 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc) scenario = argv[++i];
   }
-  ScenarioBody body = ScenarioRegistry::instance().find(scenario);
-  if (!body) {
+  const Scenario found = ScenarioRegistry::instance().find(scenario);
+  if (!found.body) {
     std::fprintf(stderr, "usage: harness --scenario <name> | --list (unknown scenario \"%s\")\n",
                  scenario.c_str());
     return 2;
@@ -29,8 +31,10 @@ int main(int argc, char** argv) {
   alarm(90);
   int failures = 0;
   {
-    Harness harness(800, 600);
-    body(harness);
+    Harness::AppFactory makeApp = [](HarnessLog& log) -> SDLGameApp* { return new EngineTestApp(log); };
+    if (found.app == Scenario::GAME_APP) makeApp = [](HarnessLog&) -> SDLGameApp* { return new MyApp(); };
+    Harness harness(makeApp);
+    found.body(harness);
     failures = harness.failures();
     harness.app().notifyScreensOfExit();
   }

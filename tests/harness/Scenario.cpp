@@ -7,16 +7,19 @@ ScenarioRegistry& ScenarioRegistry::instance() {
   return registry;
 }
 
-bool ScenarioRegistry::add(const std::string& name, ScenarioBody body) {
+bool ScenarioRegistry::add(const std::string& name, ScenarioBody body, Scenario::App app) {
   if (scenarios_.count(name)) {
     std::fprintf(stderr, "harness: scenario %s registered twice\n", name.c_str());
     return false;
   }
-  scenarios_[name] = body;
+  Scenario scenario;
+  scenario.body = body;
+  scenario.app = app;
+  scenarios_[name] = scenario;
   return true;
 }
 
-ScenarioBody ScenarioRegistry::find(const std::string& name) const {
+Scenario ScenarioRegistry::find(const std::string& name) const {
   auto it = scenarios_.find(name);
-  return it == scenarios_.end() ? nullptr : it->second;
+  return it == scenarios_.end() ? Scenario() : it->second;
 }

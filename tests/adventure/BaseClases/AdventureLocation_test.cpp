@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "GameServices.h"
+#include "ElementGeneratorsScope.h"
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/AdventureLocation.h"
 #include "Buffer.h"
@@ -37,7 +37,7 @@ class TestLocation : public AdventureLocation {
 
 class Locations : public ::testing::Test {
  protected:
-  GameServices::ElementGeneratorsScope generators_;
+  ElementGeneratorsScope generators_;
 };
 
 std::vector<int> idsOf(const std::vector<ActiveElement*>& elements) {

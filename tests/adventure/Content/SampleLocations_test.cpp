@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "GameServices.h"
+#include "ElementGeneratorsScope.h"
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/AdventureLocation.h"
 #include "ExtraClasses/ConditionActionArea.h"
@@ -42,7 +42,7 @@ class SampleScene : public AdventureLocation {
 
 class SampleContent : public ::testing::Test {
  protected:
-  GameServices::ElementGeneratorsScope generators_;
+  ElementGeneratorsScope generators_;
 };
 
 // Every variable a script reads (BOOL-<name> terms) or writes (SetData keys).

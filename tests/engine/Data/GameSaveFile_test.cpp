@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "FileSaveGame.h"
-#include "GameServices.h"
 #include "GenericEntry.h"
 #include "TestFiles.h"
 #include "TestGameApp.h"
@@ -14,13 +13,18 @@ namespace {
 
 int volume(SaveGame& save, const char* name) { return static_cast<GenericEntry<int>*>(save.getEntry(name))->getValue(); }
 
+void registerVolumeEntries(SaveGame* saveGame, int soundVolume, int musicVolume) {
+  saveGame->addEntry("SOUND_VOLUME", new GenericEntry<int>(soundVolume));
+  saveGame->addEntry("MUSIC_VOLUME", new GenericEntry<int>(musicVolume));
+}
+
 TEST(GameSaveFile, headerAndVolumeEntriesAsTheGameRegistersThem) {
   TestGameApp app;
-  app.header = GameServices::kSaveGameHeader;
+  app.header = "MSG_FM001";
   std::string path = TestFiles::outputPath("settings.sav");
   {
     FileSaveGame save(path, &app);
-    GameServices::registerVolumeEntries(&save, 80, 60);
+    registerVolumeEntries(&save, 80, 60);
     save.addEntry("FULL_SCREEN", new GenericEntry<char>(1));
     ASSERT_TRUE(save.save());
   }
@@ -31,7 +35,7 @@ TEST(GameSaveFile, headerAndVolumeEntriesAsTheGameRegistersThem) {
   EXPECT_EQ(bytes, expected);
 
   FileSaveGame loaded(path, &app);
-  GameServices::registerVolumeEntries(&loaded, 0, 0);
+  registerVolumeEntries(&loaded, 0, 0);
   loaded.addEntry("FULL_SCREEN", new GenericEntry<char>(0));
   EXPECT_TRUE(loaded.load());
   EXPECT_EQ(volume(loaded, "SOUND_VOLUME"), 80);

@@ -19,11 +19,11 @@
 #include "DataContainer.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "GLTexture.h"
-#include "GameServices.h"
 #include "Graphics.h"
 #include "Harness.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/InventoryItem.h"
 #include "KGEBridge/AdventureScreenBase.h"
 #include "LocationElements/ActionArea.h"
 #include "LocationElements/Item.h"
@@ -32,6 +32,7 @@
 #include "Scenario.h"
 #include "Scripting/ConditionHandler.h"
 #include "StringUtils.h"
+#include "System/GeneratorRegistration.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 
 namespace {
@@ -175,6 +176,19 @@ AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& att
   return new PopUp(id == attributes.end() ? -1 : StringUtils::toInt(id->second.c_str(), -1));
 }
 
+// What the inventory bar does on a press on an item slot: the item goes into the held-item
+// slot and leaves the bar, no listener call.
+void pickUp(Inventory& inventory, int itemId) {
+  InventoryItem* item = inventory.getItem(itemId);
+  HeldItemSlot* slot = inventory.getHeldSlot();
+  if (!item || !slot) return;
+  slot->item = item;
+  slot->picture = nullptr;
+  slot->offsetX = 0;
+  slot->offsetY = 0;
+  item->equipped = false;
+}
+
 }  // namespace
 
 KGE_HARNESS_SCENARIO(adventure_journey) {
@@ -192,7 +206,7 @@ KGE_HARNESS_SCENARIO(adventure_journey) {
   JourneyManager* journey = JourneyManager::getSingleton();
   journey->loadFromXml(parameters.getVariantValue("JourneyManager", "default"));
   harness.expect(journey->getGoalManager() != nullptr, "the journey started its goals");
-  GameServices::registerElementGenerators();
+  GeneratorRegistration::registerElementGenerators();
   ActiveElementRendererFactory* renderers = ActiveElementRendererFactory::getSingleton();
   renderers->loadCategories("Content/Config/ActiveElementRenderers.xml");
   for (int type = 0; type <= 10; ++type) renderers->registerGenerator(type, &createPictureRenderer);
@@ -219,7 +233,7 @@ KGE_HARNESS_SCENARIO(adventure_journey) {
   harness.click(250, 80, 208);
   harness.runUntil(400);
   // The inventory bar would now put the key on the pointer.
-  GameServices::pickUp(inventory, 2001, nullptr, 0, 0);
+  pickUp(inventory, 2001);
   // The warehouse door opens with it: the lighthouse close-up.
   harness.mouseMove(440, 60, 150);
   harness.click(450, 60, 150);

@@ -1,6 +1,7 @@
 // Losing the input focus pauses the timer and stops the frames; while inactive only an
 // activation event wakes the application (keys and close requests are dropped). A full
 // screen is left on focus loss and entered again when the focus returns.
+#include "EngineTestApp.h"
 #include "Harness.h"
 #include "Scenario.h"
 #include "TestScreen.h"
@@ -8,7 +9,7 @@
 
 KGE_HARNESS_SCENARIO(focus_pause) {
   HarnessLog& log = harness.log();
-  HarnessApp& app = harness.app();
+  EngineTestApp& app = harness.engineApp();
   auto* screen = new TestScreen("game", log);
   app.pushScreen(screen);
   app.setFullscreen(true);

@@ -6,6 +6,7 @@
 #include "Color.h"
 #include "GLTexture.h"
 #include "Graphics.h"
+#include "EngineTestApp.h"
 #include "Harness.h"
 #include "ResourceManager.h"
 #include "SDLSurfaceImage.h"
@@ -46,7 +47,7 @@ void checkSwitch(Harness& harness, bool fullscreen, int firstLine) {
 
 KGE_HARNESS_SCENARIO(fullscreen_toggle) {
   HarnessLog& log = harness.log();
-  HarnessApp& app = harness.app();
+  EngineTestApp& app = harness.engineApp();
   auto* screen = new TestScreen("desk", log, Color(40, 40, 40, 255));
   screen->getResourceManager()->addTexture("orange", solidTexture(Color(250, 120, 10, 255)));
   app.getResourceManager()->addTexture("blue", solidTexture(Color(20, 160, 240, 255)));

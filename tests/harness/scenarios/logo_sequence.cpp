@@ -9,6 +9,7 @@
 #include "AngelFont.h"
 #include "ApplicationConfig.h"
 #include "Color.h"
+#include "EngineTestApp.h"
 #include "Harness.h"
 #include "ResourceManager.h"
 #include "Scenario.h"
@@ -37,7 +38,7 @@ bool greenLeads(const SDL_Color& c) { return c.g > 60 && c.g > c.r + 40 && c.g >
 }  // namespace
 
 KGE_HARNESS_SCENARIO(logo_sequence) {
-  HarnessApp& app = harness.app();
+  EngineTestApp& app = harness.engineApp();
   ApplicationConfig::destroySingleton();
   ApplicationConfig::getSingleton()->loadFromFile("Content/Config/LogoSequenceConfig.xml");
   harness.expect(ApplicationConfig::getSingleton()->getLogoScreens().size() == 4, "four logo screens configured");
@@ -75,7 +76,7 @@ KGE_HARNESS_SCENARIO(logo_sequence) {
       }
       // The picture follows the sound device, which plays in real time.
       SDL_Delay(2);
-      app.requestCapture();
+      harness.requestCapture();
       if (!harness.frame()) break;
       const SDL_Color centre = harness.capturedPixel(400, 300);
       if (redLeads(centre)) sawRed = true;
@@ -109,7 +110,7 @@ KGE_HARNESS_SCENARIO(logo_sequence) {
                  "only the first screen is on the stack");
 
   harness.runFrames(3);
-  app.requestCapture();
+  harness.requestCapture();
   harness.frame();
   harness.expect(harness.capturedPixelIs(20, 20, 0, 128, 0), "the first screen is drawn");
 }

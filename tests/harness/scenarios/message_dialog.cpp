@@ -12,6 +12,7 @@
 #include "CaptureChecks.h"
 #include "Color.h"
 #include "GLTexture.h"
+#include "EngineTestApp.h"
 #include "Harness.h"
 #include "MixSound.h"
 #include "ResourceManager.h"
@@ -46,7 +47,7 @@ class BoxOwner : public MessageDialogSimpleListener, public kge::CheckBoxListene
 
 KGE_HARNESS_SCENARIO(message_dialog) {
   HarnessLog& log = harness.log();
-  HarnessApp& app = harness.app();
+  EngineTestApp& app = harness.engineApp();
   ResourceManager* resources = app.getResourceManager();
   auto* font = new AngelFont("Content/Fonts/CentSchool.fnt");
   resources->addFont("CentSchool", font);
@@ -91,7 +92,7 @@ KGE_HARNESS_SCENARIO(message_dialog) {
   harness.runUntil(700);
   harness.expect(dialog->isContentShown(), "the content shows once the open animation ended");
   harness.expect(harness.captureFrame(), "a frame of the open box is captured");
-  saveCapture(app.capture(), harness.width(), harness.height(), "message_dialog_open.bmp");
+  saveCapture(harness.capture(), harness.width(), harness.height(), "message_dialog_open.bmp");
   // The screen (200, 200, 200) under black of alpha 128.
   harness.expect(near(harness.capturedPixel(10, 10), 99, 99, 99, 4), "the whole screen is dimmed");
 

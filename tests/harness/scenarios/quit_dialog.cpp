@@ -9,6 +9,7 @@
 #include "AngelFont.h"
 #include "CaptureChecks.h"
 #include "Color.h"
+#include "EngineTestApp.h"
 #include "Harness.h"
 #include "LabelManager.h"
 #include "ResourceManager.h"
@@ -41,7 +42,7 @@ class DialogOwner : public kge::DialogListener {
 
 KGE_HARNESS_SCENARIO(quit_dialog) {
   HarnessLog& log = harness.log();
-  HarnessApp& app = harness.app();
+  EngineTestApp& app = harness.engineApp();
   app.getGameMessages()->load("Content/Config/Labels.xml");
   app.getResourceManager()->addFont("CentSchool", new AngelFont("Content/Fonts/CentSchool.fnt"));
 
@@ -60,7 +61,7 @@ KGE_HARNESS_SCENARIO(quit_dialog) {
   harness.runUntil(1000);
   harness.expect(log.contains("quit: dialog id=100 event=1"), "the dialog is open once its animation ended");
   harness.expect(harness.captureFrame(), "a frame of the open dialog is captured");
-  saveCapture(app.capture(), harness.width(), harness.height(), "quit_dialog_open.bmp");
+  saveCapture(harness.capture(), harness.width(), harness.height(), "quit_dialog_open.bmp");
   // The scene (30, 90, 160) behind a black wall of alpha 160.
   harness.expect(near(harness.capturedPixel(20, 20), 11, 33, 59, 6), "the scene behind the dialog is dimmed");
   // The frame's top band, between the label and the border.

@@ -7,6 +7,7 @@
 
 #include "Color.h"
 #include "Graphics.h"
+#include "EngineTestApp.h"
 #include "Harness.h"
 #include "Scenario.h"
 #include "TestScreen.h"
@@ -46,7 +47,7 @@ bool exists(const std::string& path) {
 
 KGE_HARNESS_SCENARIO(screenshot) {
   HarnessLog& log = harness.log();
-  HarnessApp& app = harness.app();
+  EngineTestApp& app = harness.engineApp();
   const std::string folder = app.getScreenshotFolder();
   for (int n = 1; n <= 3; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
 

@@ -1,0 +1,119 @@
+#include "System/GeneratorRegistration.h"
+
+#include "Adventure/Locations/PlainWorldLocation.h"
+#include "ExtraClasses/ConditionActionArea.h"
+#include "ExtraClasses/InteractiveActionArea.h"
+#include "ExtraClasses/LockedActionArea.h"
+#include "LocationElements/ActionArea.h"
+#include "LocationElements/AnimationElement.h"
+#include "LocationElements/Item.h"
+#include "Log.h"
+#include "Logic/JourneyManager.h"
+#include "StringUtils.h"
+#include "Utilities/ActiveElementFactory.h"
+#include "Utilities/ActiveElementRendererFactory.h"
+#include "VideoClips/AnimationPlayerClip.h"
+#include "VideoClips/LogoSequenceManager.h"
+#include "VideoClips/StaticImageClip.h"
+#include "VideoClips/VideoPlayerClip.h"
+
+namespace GeneratorRegistration {
+
+const char* const kRendererCategoriesFile = "Content/Config/ActiveElementRenderers.xml";
+
+int attributeInt(const LocationDescriptor::Attributes& attributes, const std::string& name, int fallback) {
+  auto it = attributes.find(name);
+  return it == attributes.end() ? fallback : StringUtils::toInt(it->second.c_str(), fallback);
+}
+
+std::string attributeText(const LocationDescriptor::Attributes& attributes, const std::string& name) {
+  auto it = attributes.find(name);
+  return it == attributes.end() ? std::string() : it->second;
+}
+
+namespace {
+
+// A type whose own class is not built yet still makes a place the journey can show.
+AdventureLocation* plainLocation(const char* type, const LocationDescriptor::Attributes& attributes) {
+  const int id = attributeInt(attributes, "id", -1);
+  Log().info() << "Location " << id << " of type " << type
+               << " has no class of its own yet: it is shown as a plain world location";
+  return new PlainWorldLocation(id);
+}
+
+AdventureLocation* createWorldLocation(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("WorldLocation", attributes);
+}
+AdventureLocation* createAsgardForge(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("AsgardForge", attributes);
+}
+AdventureLocation* createShipWreck(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("ShipWreck", attributes);
+}
+AdventureLocation* createVellowaysFavoriteSpot(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("VellowaysFavoriteSpot", attributes);
+}
+AdventureLocation* createHiddenObjectLocation(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("HiddenObjectLocation", attributes);
+}
+AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("PopUpLocation", attributes);
+}
+AdventureLocation* createSliderPuzzle(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("MgSliderPuzzle", attributes);
+}
+AdventureLocation* createSwapElements(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("MgSwapElements", attributes);
+}
+AdventureLocation* createCutScene(const LocationDescriptor::Attributes& attributes) {
+  return plainLocation("CutScene", attributes);
+}
+
+}  // namespace
+
+void registerLocationGenerators() {
+  JourneyManager* journey = JourneyManager::getSingleton();
+  journey->registerLocationGenerator("WorldLocation", &createWorldLocation);
+  journey->registerLocationGenerator("AsgardForge", &createAsgardForge);
+  journey->registerLocationGenerator("ShipWreck", &createShipWreck);
+  journey->registerLocationGenerator("VellowaysFavoriteSpot", &createVellowaysFavoriteSpot);
+  journey->registerLocationGenerator("HiddenObjectLocation", &createHiddenObjectLocation);
+  journey->registerLocationGenerator("PopUpLocation", &createPopUpLocation);
+  journey->registerLocationGenerator("MgSliderPuzzle", &createSliderPuzzle);
+  journey->registerLocationGenerator("MgSwapElements", &createSwapElements);
+  journey->registerLocationGenerator("CutScene", &createCutScene);
+}
+
+ActiveElement* createActionArea(AdventureLocation* owner) { return new ActionArea(owner); }
+ActiveElement* createItem(AdventureLocation* owner) { return new Item(owner); }
+// Its owner is not passed: an animation element listens to nobody.
+ActiveElement* createAnimationElement(AdventureLocation* owner) {
+  (void)owner;
+  return new AnimationElement();
+}
+ActiveElement* createConditionActionArea(AdventureLocation* owner) { return new ConditionActionArea(owner); }
+ActiveElement* createInteractiveActionArea(AdventureLocation* owner) { return new InteractiveActionArea(owner); }
+ActiveElement* createLockedActionArea(AdventureLocation* owner) { return new LockedActionArea(owner); }
+
+void registerElementGenerators() {
+  ActiveElementFactory* factory = ActiveElementFactory::getSingleton();
+  factory->registerGenerator("ActionArea", &createActionArea);
+  factory->registerGenerator("Item", &createItem);
+  factory->registerGenerator("Animation", &createAnimationElement);
+  factory->registerGenerator("ConditionActionArea", &createConditionActionArea);
+  factory->registerGenerator("InteractiveActionArea", &createInteractiveActionArea);
+  factory->registerGenerator("LockedActionArea", &createLockedActionArea);
+}
+
+void registerRendererGenerators() {
+  ActiveElementRendererFactory* renderers = ActiveElementRendererFactory::getSingleton();
+  renderers->loadCategories(kRendererCategoriesFile);
+}
+
+void registerClipCreators(kge::LogoSequenceManager& sequence) {
+  sequence.registerCreator("IMAGE", &kge::StaticImageClip::create);
+  sequence.registerCreator("ANIMATION", &kge::AnimationPlayerClip::create);
+  sequence.registerCreator("VIDEO", &kge::VideoPlayerClip::create);
+}
+
+}  // namespace GeneratorRegistration
