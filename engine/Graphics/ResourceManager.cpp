@@ -6,6 +6,12 @@
 #include "Texture.h"
 
 ResourceManager::~ResourceManager() {
+  // Moved out first: a hook must not see (or change) the hooks still to run.
+  std::map<std::string, DestroyHook> hooks;
+  hooks.swap(destroyHooks_);
+  for (auto& named : hooks) {
+    if (named.second) named.second(*this);
+  }
   for (Texture*& texture : textures_) {
     delete texture;
     texture = nullptr;
@@ -78,6 +84,10 @@ Font* ResourceManager::getFont(const std::string& name) const { return findNamed
 void ResourceManager::addMusic(const std::string& name, Music* music) { replaceNamed(music_, name, music); }
 
 Music* ResourceManager::getMusic(const std::string& name) const { return findNamed(music_, name); }
+
+void ResourceManager::setDestroyHook(const std::string& key, DestroyHook hook) {
+  destroyHooks_[key] = std::move(hook);
+}
 
 void ResourceManager::releaseResources(int flags) {
   if (flags & TEXTURES) {

@@ -23,7 +23,7 @@ class MixSound : public Sound {
   bool isPlaying() const override;
 
   // Length of the sample at the device's format; 0 when the device is not open.
-  int getDurationMs() const;
+  int getDurationMs() const override;
   int getChannel() const { return channel_; }
   bool isLoaded() const { return chunk_ != nullptr; }
 

@@ -1,6 +1,7 @@
 #ifndef KGE_RESOURCE_MANAGER_H
 #define KGE_RESOURCE_MANAGER_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,11 +40,18 @@ class ResourceManager {
   void releaseResources(int flags);
   void reloadResources(int flags);
 
+  // Run at the start of the destructor, while every object is still registered, so that
+  // whoever keeps pointers into the registry can drop them. A hook set again under the
+  // same key replaces the earlier one.
+  using DestroyHook = std::function<void(const ResourceManager& manager)>;
+  void setDestroyHook(const std::string& key, DestroyHook hook);
+
  private:
   std::vector<Texture*> textures_;            // owned
   std::map<std::string, int> textureIndex_;
   std::map<std::string, Font*> fonts_;        // owned
   std::map<std::string, Music*> music_;       // owned (left alone once audio is closed)
+  std::map<std::string, DestroyHook> destroyHooks_;
 };
 
 #endif

@@ -25,6 +25,8 @@ class Sound : public ReferenceCountable, public DeferableResource {
   virtual void halt() = 0;
   // Whether the remembered channel still plays this sound.
   virtual bool isPlaying() const = 0;
+  // Length of one play in ms; 0 when unknown or nothing is loaded.
+  virtual int getDurationMs() const { return 0; }
 };
 
 #endif

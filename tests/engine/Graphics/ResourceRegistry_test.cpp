@@ -130,3 +130,16 @@ TEST_F(ResourceRegistry, aTextureWithoutImageReportsTheMissingImage) {
 }
 
 }  // namespace
+
+TEST_F(ResourceRegistry, destroyHooksRunOnceBeforeAnythingIsDeletedAndReplaceByKey) {
+  {
+    ResourceManager resources;
+    resources.addTexture("pic", new JournalTexture("tex"));
+    resources.setDestroyHook("lists", [](const ResourceManager&) { g_journal.push_back("first hook"); });
+    resources.setDestroyHook("lists", [](const ResourceManager& manager) {
+      g_journal.push_back(manager.getTexture("pic") != nullptr ? "hook sees pic" : "hook too late");
+    });
+    resources.setDestroyHook("other", [](const ResourceManager&) { g_journal.push_back("other hook"); });
+  }
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"hook sees pic", "other hook", "delete tex"}));
+}
