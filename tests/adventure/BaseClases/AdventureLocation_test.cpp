@@ -145,7 +145,7 @@ TEST_F(Locations, withTwoAreasOfOneIdTheFirstIsFound) {
 
 TEST_F(Locations, recordRoundTripKeepsFieldsElementsOrderAndState) {
   TestLocation location;
-  location.setPath("Content/Locations/Test/");
+  location.setPath("tests/data/content/Locations/Test/");
   location.loadFromXml(kData + "Everything.xml");
   location.getActionArea(7)->setEnabled(false);
   Buffer saved;
@@ -162,7 +162,7 @@ TEST_F(Locations, recordRoundTripKeepsFieldsElementsOrderAndState) {
   EXPECT_EQ(640, loaded.getWidth());
   EXPECT_EQ("LOC_ALL", loaded.getLabel());
   EXPECT_EQ("All.png", loaded.getImageFileName());
-  EXPECT_EQ("Content/Locations/Test/", loaded.getPath());
+  EXPECT_EQ("tests/data/content/Locations/Test/", loaded.getPath());
   EXPECT_EQ(idsOf(location.getElements()), idsOf(loaded.getElements()));
   EXPECT_EQ(idsOf(location.getActionAreas()).size(), loaded.getActionAreas().size());
   EXPECT_EQ(1u, loaded.getItems().size());

@@ -273,7 +273,7 @@ TEST(CloseUpLocation, drawsVisibleElementsAtTheirPlaceAndUpdatesEveryRenderer) {
 TEST(CloseUpLocation, aMissingPictureLeavesTheOutsideTestToTheRectangle) {
   PlainScreen screen;
   TestCloseUp* missing = new TestCloseUp();
-  missing->setPicture("Content/Images/", "no-such-close-up.png");
+  missing->setPicture("tests/data/content/Images/", "no-such-close-up.png");
   screen.addWidget(missing);
   EXPECT_EQ(missing->getBackgroundTexture(), nullptr);
   EXPECT_FALSE(missing->isPointOutside(150, 100)) << "inside the rectangle";
@@ -281,9 +281,9 @@ TEST(CloseUpLocation, aMissingPictureLeavesTheOutsideTestToTheRectangle) {
 
   // A picture already registered under the full path is reused, not loaded again.
   PictureTexture* picture = new PictureTexture();
-  screen.getResourceManager()->addTexture("Content/Images/room.png", picture);
+  screen.getResourceManager()->addTexture("tests/data/content/Images/room.png", picture);
   TestCloseUp* known = new TestCloseUp();
-  known->setPicture("Content/Images/", "room.png");
+  known->setPicture("tests/data/content/Images/", "room.png");
   screen.addWidget(known);
   EXPECT_EQ(known->getBackgroundTexture(), picture);
   EXPECT_TRUE(known->isPointOutside(105, 45)) << "transparent corner of the picture";

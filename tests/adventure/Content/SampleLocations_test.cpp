@@ -26,8 +26,8 @@
 
 namespace {
 
-const char* const kLocations[] = {"Content/Locations/Harbour/Harbour.xml", "Content/Locations/Quay/Quay.xml",
-                                  "Content/Locations/Lighthouse/Lighthouse.xml"};
+const char* const kLocations[] = {"tests/data/content/Locations/Harbour/Harbour.xml", "tests/data/content/Locations/Quay/Quay.xml",
+                                  "tests/data/content/Locations/Lighthouse/Lighthouse.xml"};
 
 // A scene that also reads the entry script, as the game's scenes do.
 class SampleScene : public AdventureLocation {
@@ -68,7 +68,7 @@ void collectVariables(const Condition* condition, std::set<std::string>& out) {
 
 std::set<std::string> declaredBools() {
   std::set<std::string> names;
-  TiXmlDocument document("Content/Config/BaseDataContainer.xml");
+  TiXmlDocument document("tests/data/content/Config/BaseDataContainer.xml");
   EXPECT_TRUE(document.LoadFile(TIXML_ENCODING_LEGACY));
   const TiXmlElement* root = document.FirstChildElement("BaseDataContainer");
   EXPECT_NE(nullptr, root);
@@ -154,7 +154,7 @@ TEST_F(SampleContent, everyScriptVariableIsDeclared) {
 TEST_F(SampleContent, everyItemTheAreasNeedIsInTheInventory) {
   AssertCapture reports;
   Inventory inventory;
-  inventory.loadFromXml("Content/Config/Inventory.xml");
+  inventory.loadFromXml("tests/data/content/Config/Inventory.xml");
   EXPECT_EQ(0, reports.count());
   SampleScene scene;
   scene.loadFromXml(kLocations[0]);
@@ -173,7 +173,7 @@ TEST_F(SampleContent, rendererCategoriesCoverTheSampleElements) {
   ActiveElementRendererFactory* renderers = ActiveElementRendererFactory::getSingleton();
   renderers->reset();
   AssertCapture reports;
-  renderers->loadCategories("Content/Config/ActiveElementRenderers.xml");
+  renderers->loadCategories("tests/data/content/Config/ActiveElementRenderers.xml");
   EXPECT_EQ(0, reports.count());
   EXPECT_EQ(4, renderers->getCategoryType(1001));
   EXPECT_EQ(6, renderers->getCategoryType(1201));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const kGulls = "Content/Locations/Harbour/Gulls.xml";
+const char* const kGulls = "tests/data/content/Locations/Harbour/Gulls.xml";
 
 class SceneScreen : public AdventureScreenBase {
  public:
@@ -75,7 +75,7 @@ TEST(AdventureScreenBase, enteringCreatesThePlayerAndEveryLoadIsRecorded) {
   ASSERT_NE(nullptr, screen->getAnimationPlayer());
   screen->loadAnimation(1, kGulls);
   screen->loadAnimation(1, kGulls);
-  screen->loadAnimation(2, "Content/Locations/Harbour/Missing.xml");
+  screen->loadAnimation(2, "tests/data/content/Locations/Harbour/Missing.xml");
   EXPECT_EQ((std::vector<int>{1, 1, 2}), screen->getLoadedAnimationIds());
   ASSERT_NE(nullptr, screen->getAnimationPlayer()->getAnimation(1));
   const size_t widgetsBefore = screen->getWidgets().size();
@@ -111,10 +111,10 @@ TEST_F(ElementRenderers, areInitialisedWithTheAdventureScreenAndTheLocationFolde
   std::vector<ActiveElement*> elements{&first, &second};
   InitRecorder::initScreens.clear();
   InitRecorder::initPaths.clear();
-  EXPECT_EQ(2, factory->createRenderers(elements, &screen, "Content/Locations/Harbour/"));
+  EXPECT_EQ(2, factory->createRenderers(elements, &screen, "tests/data/content/Locations/Harbour/"));
   EXPECT_NE(nullptr, first.getRenderer());
   EXPECT_EQ((std::vector<AdventureScreenBase*>{&screen, &screen}), InitRecorder::initScreens);
-  EXPECT_EQ("Content/Locations/Harbour/", InitRecorder::initPaths[1]);
+  EXPECT_EQ("tests/data/content/Locations/Harbour/", InitRecorder::initPaths[1]);
 }
 
 TEST_F(ElementRenderers, aScreenThatIsNoAdventureScreenGetsNone) {

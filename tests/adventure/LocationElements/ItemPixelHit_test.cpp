@@ -15,8 +15,8 @@ class ItemPixelHit : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open(64, 64)) << "needs an X display (xvfb-run)";
-    shell_ = std::make_unique<GLTexture>("Content/Locations/Harbour/Shell.png", nullptr);
-    key_ = std::make_unique<GLTexture>("Content/Locations/Harbour/Key.png", nullptr);
+    shell_ = std::make_unique<GLTexture>("tests/data/content/Locations/Harbour/Shell.png", nullptr);
+    key_ = std::make_unique<GLTexture>("tests/data/content/Locations/Harbour/Key.png", nullptr);
     ASSERT_EQ(32, shell_->getWidth());
     ASSERT_EQ(40, key_->getWidth());
     ASSERT_EQ(16, key_->getHeight());

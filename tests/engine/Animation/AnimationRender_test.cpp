@@ -20,7 +20,7 @@
 
 namespace {
 
-const std::string kLogo = "Content/Animations/Logo/Logo.xml";
+const std::string kLogo = "tests/data/content/Animations/Logo/Logo.xml";
 
 class TestScreen : public ScreenBase {
  public:
@@ -61,7 +61,7 @@ TEST_F(AnimationRenderTest, picturesAreSharedPerPathAndPivotsAreHalfThePicture) 
   ASSERT_NE(animation, nullptr);
   ASSERT_EQ(animation->getElements().size(), 3u);
   EXPECT_EQ(player.getResourceManager()->getTextureCount(), 3);
-  EXPECT_EQ(player.getResourceManager()->getTexture("Content/Animations/Logo/emblem.png"),
+  EXPECT_EQ(player.getResourceManager()->getTexture("tests/data/content/Animations/Logo/emblem.png"),
             player.getAnimation(1)->getElements()[1]->getTexture());
   const AnimationElement2D* emblem = animation->getElements()[1];
   EXPECT_EQ(emblem->getFile(), "emblem.png");
@@ -127,7 +127,7 @@ TEST_F(AnimationRenderTest, midAnimationFrameShowsTheEmblemHalfFadedAndTurned) {
 TEST_F(AnimationRenderTest, everySampleSceneLoadsWithItsPictures) {
   AnimationPlayer player(&listener);
   int id = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator("Content/Animations")) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("tests/data/content/Animations")) {
     if (entry.path().extension() != ".xml") continue;
     player.loadAnimation(id, entry.path().generic_string());
     Animation2D* animation = player.getAnimation(id);
@@ -150,7 +150,7 @@ TEST_F(AnimationRenderTest, sampleLoopPulsesForEver) {
     int ends = 0;
   } counting;
   AnimationPlayer player(&counting);
-  player.loadAnimation(0, "Content/Animations/Logo/LogoLoop.xml");
+  player.loadAnimation(0, "tests/data/content/Animations/Logo/LogoLoop.xml");
   Animation2D* animation = player.getAnimation(0);
   ASSERT_NE(animation, nullptr);
   EXPECT_TRUE(animation->isLooping());

@@ -46,11 +46,11 @@ TEST(ApplicationConfigCursor, imagePathIsFolderAndFileJoinedAsWritten) {
 TEST(ApplicationConfigCursor, indexOutsideTheListKeepsTheCursor) {
   if (!GLTestWindow::open()) GTEST_SKIP() << "no display";
   SDLGameApp app;
-  ApplicationConfig* config = configWithCursors("Content/Images/Widgets/");
+  ApplicationConfig* config = configWithCursors("tests/data/content/Images/Widgets/");
   ASSERT_TRUE(config->setCursor(1));
   Texture* chosen = app.getCursor();
   ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(chosen->getPath(), "Content/Images/Widgets/checkbox_normal.png");
+  EXPECT_EQ(chosen->getPath(), "tests/data/content/Images/Widgets/checkbox_normal.png");
   EXPECT_GT(chosen->getWidth(), 1);
   EXPECT_FALSE(config->setCursor(2));
   EXPECT_FALSE(config->setCursor(-1));

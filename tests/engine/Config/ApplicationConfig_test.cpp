@@ -233,16 +233,16 @@ TEST_F(ApplicationConfigTest, aSecondFileReplacesTheListsItHolds) {
 TEST_F(ApplicationConfigTest, shippedConfigurationReads) {
   // Found the way the game finds it: through the game parameters' role for the variant.
   SystemInfo system("", {}, Resolution(1280, 1024));
-  ConfigFile parameters("Content/Config/" + system.getPlatformName() + "_GameParameters.cfg");
+  ConfigFile parameters("tests/data/content/Config/" + system.getPlatformName() + "_GameParameters.cfg");
   const std::string path = parameters.getVariantValue("ApplicationConfig", system.getConfigurationAlias());
-  EXPECT_EQ(path, "Content/Config/ApplicationConfig.xml");
+  EXPECT_EQ(path, "tests/data/content/Config/ApplicationConfig.xml");
   EXPECT_EQ(parameters.getVariantValue("ApplicationConfig", "high"), path);
   ApplicationConfig* config = ApplicationConfig::getSingleton();
   config->loadFromFile(path);
   EXPECT_EQ(config->getWidth(), 1024);
   EXPECT_EQ(config->getHeight(), 768);
   EXPECT_EQ(config->getActiveLanguage(), "EN");
-  EXPECT_EQ(config->getLabelsFileName(), "Content/Config/Labels.xml");
+  EXPECT_EQ(config->getLabelsFileName(), "tests/data/content/Config/Labels.xml");
   EXPECT_EQ(config->getFullscreenMode(), 1);
 }
 

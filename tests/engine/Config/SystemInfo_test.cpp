@@ -141,7 +141,7 @@ TEST(SystemInfo, noModesLeaveTheModeAspectAtZero) {
 }
 
 TEST(SystemInfo, shippedFileGivesTheDefaultVariantOnSmallDesktops) {
-  SystemInfo info("Content/Config/SystemInfo.xml", {}, Resolution(1280, 1024));
+  SystemInfo info("tests/data/content/Config/SystemInfo.xml", {}, Resolution(1280, 1024));
   EXPECT_EQ(info.getConfigurations().size(), 3u);
   EXPECT_EQ(info.getConfigurationAlias(), "default");
 }
@@ -155,7 +155,7 @@ namespace {
 // Under Xvfb SDL offers exactly one full-screen mode, the screen size.
 TEST(SystemInfo, asksSdlForModesDesktopAndSurface) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  SystemInfo info("Content/Config/SystemInfo.xml");
+  SystemInfo info("tests/data/content/Config/SystemInfo.xml");
   const SDL_VideoInfo* video = SDL_GetVideoInfo();
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(info.getDesktop().width, video->current_w);

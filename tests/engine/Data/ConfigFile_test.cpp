@@ -73,10 +73,10 @@ TEST(ConfigFile, variantLookupFallsBackToDefault) {
 
 TEST(ConfigFile, missingFileThrowsWithItsName) {
   try {
-    ConfigFile config("Content/Config/none_GameParameters.cfg", true);
+    ConfigFile config("tests/data/content/Config/none_GameParameters.cfg", true);
     FAIL() << "no exception";
   } catch (const ConfigFile::file_not_found& e) {
-    EXPECT_EQ(e.filename, "Content/Config/none_GameParameters.cfg");
+    EXPECT_EQ(e.filename, "tests/data/content/Config/none_GameParameters.cfg");
   }
 }
 

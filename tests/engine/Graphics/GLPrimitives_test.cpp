@@ -31,7 +31,7 @@ TEST_F(GLPrimitives, triangleAndFreeQuadCoverWhatTheirCornersSay) {
   EXPECT_TRUE(near(at(100, 100), kBlack)) << "beyond the diagonal";
 
   // The panel's top-left 20 x 20 (red frame, then green) stretched over 100 x 100.
-  GLTexture panel("Content/Images/Samples/panel.png", nullptr);
+  GLTexture panel("tests/data/content/Images/Samples/panel.png", nullptr);
   g_->drawTextureQuad(&panel, PointF(200, 200), PointF(300, 200), PointF(300, 300), PointF(200, 300),
                       UVRect(0, 0, 20, 20), Color::white);
   EXPECT_TRUE(near(at(210, 210), kRed));
@@ -43,15 +43,15 @@ TEST_F(GLPrimitives, triangleAndFreeQuadCoverWhatTheirCornersSay) {
 }
 
 TEST_F(GLPrimitives, colourTintsThePicture) {
-  GLTexture panel("Content/Images/Samples/panel.png", nullptr);
+  GLTexture panel("tests/data/content/Images/Samples/panel.png", nullptr);
   g_->drawTexture(0, 0, &panel, Color(255, 0, 0, 255));
   EXPECT_TRUE(near(at(2, 2), Color(200, 0, 0, 255)));
   EXPECT_TRUE(near(at(50, 50), Color(30, 0, 0, 255)));
 }
 
 TEST_F(GLPrimitives, texturedOutlineShowsTheFillPictureInTheRing) {
-  GLTexture badge("Content/Images/Samples/badge.png", nullptr);  // disc radius 24 at (32, 32)
-  GLTexture fill("Content/Images/Samples/panel.png", nullptr);
+  GLTexture badge("tests/data/content/Images/Samples/badge.png", nullptr);  // disc radius 24 at (32, 32)
+  GLTexture fill("tests/data/content/Images/Samples/panel.png", nullptr);
   g_->drawTextureOutlineTextured(100, 100, &badge, &fill, 3, 0.5f);
   EXPECT_TRUE(near(at(132 + 25, 132), kGreen)) << "fill pixel (60, 35) of the panel";
   EXPECT_TRUE(near(at(132, 132 + 25), kGreen));
@@ -97,7 +97,7 @@ TEST_F(GLPrimitives, textureFromAnImageTakesItsSizeAndFilter) {
 }
 
 TEST_F(GLPrimitives, jpegWithoutCompanionIsOpaque) {
-  GLTexture plain("Content/Images/Samples/plain.jpg", nullptr);
+  GLTexture plain("tests/data/content/Images/Samples/plain.jpg", nullptr);
   EXPECT_EQ(plain.getWidth(), 40);
   EXPECT_EQ(plain.getTextureWidth(), 64);
   EXPECT_EQ(plain.getImage()->getPixel(39, 29).a, 255);
@@ -193,7 +193,7 @@ TEST_F(GLPrimitives, outlineWithoutAPictureLeavesTheStencilTestAsItWas) {
 TEST_F(GLPrimitives, spriteAnimationDrawsItsFrameMirroredAndScaled) {
   // Frame i of the strip: a 30 x 30 square of (40 + 25i, 80, 200 - 20i) inside its 32 x 32 cell
   // with the white digit i (3-pixel strokes from (10, 8)).
-  GLTexture strip("Content/Images/Samples/strip8.png", nullptr);
+  GLTexture strip("tests/data/content/Images/Samples/strip8.png", nullptr);
   Animation animation(&strip, 32, 32, 8, 1, 8, 100, 1);
   animation.setFrame(3);
   const Color cell(115, 80, 140, 255);

@@ -20,7 +20,7 @@ const Color kGreen(30, 180, 60, 255);
 const Color kBlack(0, 0, 0, 255);
 
 TEST_F(GLRendering, aPictureInALargerTextureLandsExactlyWhereItShould) {
-  GLTexture panel("Content/Images/Samples/panel.png", nullptr);
+  GLTexture panel("tests/data/content/Images/Samples/panel.png", nullptr);
   EXPECT_EQ(panel.getWidth(), 300);
   EXPECT_EQ(panel.getHeight(), 200);
   EXPECT_EQ(panel.getTextureWidth(), 512);
@@ -38,7 +38,7 @@ TEST_F(GLRendering, aPictureInALargerTextureLandsExactlyWhereItShould) {
 }
 
 TEST_F(GLRendering, jpegTakesItsAlphaFromTheCompanion) {
-  GLTexture photo("Content/Images/Samples/photo.jpg", nullptr);
+  GLTexture photo("tests/data/content/Images/Samples/photo.jpg", nullptr);
   EXPECT_GT(photo.getImage()->getPixel(10, 10).a, 240);
   EXPECT_LT(photo.getImage()->getPixel(100, 10).a, 15);
   g_->drawTexture(0, 0, &photo, Color::white);
@@ -47,12 +47,12 @@ TEST_F(GLRendering, jpegTakesItsAlphaFromTheCompanion) {
 }
 
 TEST_F(GLRendering, webpAndMissingPictures) {
-  GLTexture tile("Content/Images/Samples/tile.webp", nullptr);
+  GLTexture tile("tests/data/content/Images/Samples/tile.webp", nullptr);
   EXPECT_EQ(tile.getWidth(), 32);
   g_->drawTexture(0, 0, &tile, Color::white);
   EXPECT_TRUE(near(at(5, 5), Color(90, 20, 160, 255)));
 
-  GLTexture missing("Content/Images/Samples/no-such.png", nullptr);
+  GLTexture missing("tests/data/content/Images/Samples/no-such.png", nullptr);
   EXPECT_EQ(missing.getWidth(), 1);
   EXPECT_EQ(missing.getHeight(), 1);
   EXPECT_TRUE(missing.getImage()->isTransparentAt(0, 0));
@@ -61,7 +61,7 @@ TEST_F(GLRendering, webpAndMissingPictures) {
 }
 
 TEST_F(GLRendering, spriteFrameShowsItsOwnCell) {
-  GLTexture strip("Content/Images/Samples/strip8.png", nullptr);
+  GLTexture strip("tests/data/content/Images/Samples/strip8.png", nullptr);
   g_->drawFrameOfRow(0, 0, 8, 3, &strip, Color::white);
   EXPECT_TRUE(near(at(2, 2), Color(40 + 3 * 25, 80, 200 - 3 * 20, 255)));
   EXPECT_TRUE(near(at(40, 2), kBlack)) << "only one frame wide";
@@ -81,7 +81,7 @@ TEST_F(GLRendering, scissorClipsInWindowPixels) {
 }
 
 TEST_F(GLRendering, stencilOutlineIsARingAroundTheOpaqueShape) {
-  GLTexture badge("Content/Images/Samples/badge.png", nullptr);  // disc radius 24 at (32, 32)
+  GLTexture badge("tests/data/content/Images/Samples/badge.png", nullptr);  // disc radius 24 at (32, 32)
   g_->drawTextureOutline(100, 100, &badge, Color(0, 255, 0, 255), 3, 0.5f);
   EXPECT_TRUE(near(at(132, 132), kBlack)) << "inside stays as it was";
   EXPECT_TRUE(near(at(132 + 25, 132), Color(0, 255, 0, 255))) << "just outside the disc";
@@ -93,8 +93,8 @@ TEST_F(GLRendering, stencilOutlineIsARingAroundTheOpaqueShape) {
 
 TEST_F(GLRendering, sharedTextureLoadsOnce) {
   ResourceManager resources;
-  GLTexture* a = GLTexture::getShared("Content/Images/Samples/badge.png", &resources);
-  GLTexture* b = GLTexture::getShared("Content/Images/Samples/badge.png", &resources);
+  GLTexture* a = GLTexture::getShared("tests/data/content/Images/Samples/badge.png", &resources);
+  GLTexture* b = GLTexture::getShared("tests/data/content/Images/Samples/badge.png", &resources);
   EXPECT_EQ(a, b);
   EXPECT_EQ(resources.getTextureCount(), 1);
   a->unload();

@@ -72,7 +72,7 @@ class TestScreen : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
     resources_.reset(new ResourceManager());
-    font_ = new AngelFont("Content/Fonts/CentSchool.fnt");
+    font_ = new AngelFont("tests/data/content/Fonts/CentSchool.fnt");
     resources_->addFont("CentSchool", font_);
     ASSERT_GT(font_->getLineHeight(), 0) << "the sample font did not load";
   }
@@ -83,17 +83,17 @@ class TestScreen : public ::testing::Test {
   void drawScreen() {
     GLGraphics* g = GLTestWindow::beginFrame();
     g->fillRect(0, 0, 1024, 768, kBackground);
-    g->drawTexture(20, 20, picture("Content/Images/Samples/panel.png"), Color::white);
+    g->drawTexture(20, 20, picture("tests/data/content/Images/Samples/panel.png"), Color::white);
 
     // The JPEG over white: its transparent half lets the white through.
     g->fillRect(360, 20, 128, 64, Color::white);
-    g->drawTexture(360, 20, picture("Content/Images/Samples/photo.jpg"), Color::white);
+    g->drawTexture(360, 20, picture("tests/data/content/Images/Samples/photo.jpg"), Color::white);
 
-    Texture* badge = picture("Content/Images/Samples/badge.png");
+    Texture* badge = picture("tests/data/content/Images/Samples/badge.png");
     g->drawTextureOutline(520, 20, badge, kOutline, 3, 0.5f);
     g->drawTexture(520, 20, badge, Color::white);
 
-    g->drawFrameOfGrid(640, 20, 4, 2, 5, picture("Content/Images/Samples/grid4x2.png"), Color::white, true);
+    g->drawFrameOfGrid(640, 20, 4, 2, 5, picture("tests/data/content/Images/Samples/grid4x2.png"), Color::white, true);
 
     g->setClipRect(20, 260, 200, 100);
     g->enableClipping(true);

@@ -41,16 +41,16 @@ TEST_F(LazySFXManagerTest, readsGroupsInFileOrderWithThePathPrepended) {
   ASSERT_NE(nullptr, group("CLICK"));
   EXPECT_TRUE(group("CLICK")->isGlobal());
   ASSERT_EQ(1u, group("CLICK")->getSounds().size());
-  EXPECT_EQ("Content/Sounds/Click.wav", group("CLICK")->getSounds()[0]->getFilePath());
+  EXPECT_EQ("tests/data/content/Sounds/Click.wav", group("CLICK")->getSounds()[0]->getFilePath());
   EXPECT_FALSE(group("PICK")->isGlobal());  // "global" missing
   EXPECT_FALSE(group("LOOP")->isGlobal());  // "no"
 
   ASSERT_NE(nullptr, group("ANY"));
   const auto& any = group("ANY")->getSounds();
   ASSERT_EQ(3u, any.size());
-  EXPECT_EQ("Content/Sounds/Click.wav", any[0]->getFilePath());
-  EXPECT_EQ("Content/Sounds/Hover.wav", any[1]->getFilePath());
-  EXPECT_EQ("Content/Sounds/PickUp.wav", any[2]->getFilePath());
+  EXPECT_EQ("tests/data/content/Sounds/Click.wav", any[0]->getFilePath());
+  EXPECT_EQ("tests/data/content/Sounds/Hover.wav", any[1]->getFilePath());
+  EXPECT_EQ("tests/data/content/Sounds/PickUp.wav", any[2]->getFilePath());
   EXPECT_TRUE(group("EMPTY")->getSounds().empty());
 
   EXPECT_EQ(nullptr, group("IGNORED"));  // not a sound element
@@ -58,7 +58,7 @@ TEST_F(LazySFXManagerTest, readsGroupsInFileOrderWithThePathPrepended) {
   // The later group of a name replaces the earlier one.
   ASSERT_NE(nullptr, group("TWICE"));
   EXPECT_TRUE(group("TWICE")->isGlobal());
-  EXPECT_EQ("Content/Sounds/Hover.wav", group("TWICE")->getSounds()[0]->getFilePath());
+  EXPECT_EQ("tests/data/content/Sounds/Hover.wav", group("TWICE")->getSounds()[0]->getFilePath());
   EXPECT_EQ(7, catalogue_->getGroupCount());
   // Nothing is loaded before the first play.
   EXPECT_FALSE(anyLoaded(group("ANY")));
@@ -75,7 +75,7 @@ TEST_F(LazySFXManagerTest, unreadableFilesAddNothing) {
 TEST_F(LazySFXManagerTest, theSampleContentCatalogueLoads) {
   LazySFXManager::destroySingleton();
   LazySFXManager* content = LazySFXManager::getSingleton();
-  content->load("Content/Config/Sfx.xml");
+  content->load("tests/data/content/Config/Sfx.xml");
   ASSERT_GT(content->getGroupCount(), 0);
   for (const char* name : {"CLICK", "HOVER", "PICK_UP", "ITEM_FOUND"}) {
     SCOPED_TRACE(name);

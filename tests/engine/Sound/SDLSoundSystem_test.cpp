@@ -35,8 +35,8 @@ TEST(SDLSoundSystem, doesNothingWhileTheDeviceIsClosed) {
 TEST(MixMusic, playStopsThePreviousPiece) {
   testaudio::MixerSession mixer;
   ASSERT_TRUE(mixer.isOpen());
-  MixMusic first("Content/Music/Theme.ogg");
-  MixMusic second("Content/Music/Theme.ogg");
+  MixMusic first("tests/data/content/Music/Theme.ogg");
+  MixMusic second("tests/data/content/Music/Theme.ogg");
   ASSERT_TRUE(first.isLoaded());
   first.play(-1);
   first.fadeOut(5000);
@@ -54,7 +54,7 @@ TEST(MixMusic, playStopsThePreviousPiece) {
 TEST(MixMusic, aMissingFileGivesASilentPiece) {
   testaudio::MixerSession mixer;
   ASSERT_TRUE(mixer.isOpen());
-  MixMusic music("Content/Music/NoSuchTrack.ogg");
+  MixMusic music("tests/data/content/Music/NoSuchTrack.ogg");
   EXPECT_FALSE(music.isLoaded());
   music.play(0);
   music.fadeIn(100, 0);
@@ -64,7 +64,7 @@ TEST(MixMusic, aMissingFileGivesASilentPiece) {
 TEST(MixMusic, fadeInStartsTheStreamFading) {
   testaudio::MixerSession mixer;
   ASSERT_TRUE(mixer.isOpen());
-  MixMusic music("Content/Music/Theme.ogg");
+  MixMusic music("tests/data/content/Music/Theme.ogg");
   music.fadeIn(300, 0);
   EXPECT_EQ(1, Mix_PlayingMusic());
   EXPECT_EQ(MIX_FADING_IN, Mix_FadingMusic());

@@ -17,7 +17,7 @@ TEST(SoundCapture, aPlayedEffectReachesTheDevice) {
     testaudio::MixerSession mixer("disk", capture);
     ASSERT_TRUE(mixer.isOpen());
     LazySFXManager* catalogue = LazySFXManager::getSingleton();
-    catalogue->load("Content/Config/Sfx.xml");
+    catalogue->load("tests/data/content/Config/Sfx.xml");
     const int owner = 0;
     catalogue->play(&owner, "PICK_UP");
     kge::LazySound* sound = catalogue->getGroup("PICK_UP")->getSounds()[0];

@@ -107,8 +107,8 @@ class AngelFontGL : public ::testing::Test {
 };
 
 TEST_F(AngelFontGL, shippedFontsLoadWithTheirPagesAndKerning) {
-  for (const char* path : {"Content/Fonts/CentSchool.fnt", "Content/Fonts_HIGH/CentSchool.fnt",
-                           "Content/Fonts/SmallSans.fnt", "Content/Fonts_HIGH/SmallSans.fnt"}) {
+  for (const char* path : {"tests/data/content/Fonts/CentSchool.fnt", "tests/data/content/Fonts_HIGH/CentSchool.fnt",
+                           "tests/data/content/Fonts/SmallSans.fnt", "tests/data/content/Fonts_HIGH/SmallSans.fnt"}) {
     AssertCapture reports;
     AngelFont font(path);
     EXPECT_EQ(reports.count(), 0) << path;
@@ -125,13 +125,13 @@ TEST_F(AngelFontGL, shippedFontsLoadWithTheirPagesAndKerning) {
     for (int i = 0; i < 256; ++i) pairs += a->kerning[i] != 0;
     EXPECT_GT(pairs, 0) << path;
   }
-  AngelFont normal("Content/Fonts/CentSchool.fnt");
-  AngelFont high("Content/Fonts_HIGH/CentSchool.fnt");
+  AngelFont normal("tests/data/content/Fonts/CentSchool.fnt");
+  AngelFont high("tests/data/content/Fonts_HIGH/CentSchool.fnt");
   EXPECT_GT(high.getLineHeight(), normal.getLineHeight());
 }
 
 TEST_F(AngelFontGL, greyPageBecomesWhiteGlyphsWithTheGreyAsAlpha) {
-  AngelFont font("Content/Fonts/SmallSans.fnt");
+  AngelFont font("tests/data/content/Fonts/SmallSans.fnt");
   ASSERT_NE(font.getPage(0), nullptr);
   Image* image = font.getPage(0)->getImage();
   ASSERT_NE(image, nullptr);
@@ -198,7 +198,7 @@ TEST_F(AngelFontGL, eightBitPageTurnsGreyIntoAlpha) {
 }
 
 TEST_F(AngelFontGL, centredTextSitsInTheMiddleOfItsRectangle) {
-  AngelFont font("Content/Fonts/CentSchool.fnt");
+  AngelFont font("tests/data/content/Fonts/CentSchool.fnt");
   const std::string text = "HHHH";
   const int width = font.getTextWidth(text);
   const Rect rect(100, 100, 400, 80);
@@ -219,7 +219,7 @@ TEST_F(AngelFontGL, centredTextSitsInTheMiddleOfItsRectangle) {
 }
 
 TEST_F(AngelFontGL, rightAlignedTextEndsAtTheRightEdge) {
-  AngelFont font("Content/Fonts/CentSchool.fnt");
+  AngelFont font("tests/data/content/Fonts/CentSchool.fnt");
   const Rect rect(100, 300, 400, 60);
   font.drawTextInRect(graphics_, rect, "HHH\nH", Color(255, 0, 0, 255), 1, 4, false);
   const Ink ink = inkIn(0, 250, 640, 150);
@@ -249,7 +249,7 @@ TEST_F(AngelFontGL, rightAlignedTextEndsAtTheRightEdge) {
 }
 
 TEST_F(AngelFontGL, textStillDrawsAfterADisplayModeCycle) {
-  AngelFont font("Content/Fonts/SmallSans.fnt");
+  AngelFont font("tests/data/content/Fonts/SmallSans.fnt");
   font.releaseGLResources();
   font.reloadGLResources();
   font.drawText(graphics_, 20, 20, "Caf\xE9", Color::white);
@@ -260,7 +260,7 @@ TEST_F(AngelFontGL, textStillDrawsAfterADisplayModeCycle) {
 }
 
 TEST_F(AngelFontGL, lineFeedStartsTheNextLineAtTheSameX) {
-  AngelFont font("Content/Fonts/CentSchool.fnt");
+  AngelFont font("tests/data/content/Fonts/CentSchool.fnt");
   font.drawText(graphics_, 50, 40, "H\nH", Color::white);
   const Ink first = inkIn(0, 40, 300, font.getLineHeight());
   const Ink second = inkIn(0, 40 + font.getLineHeight(), 300, font.getLineHeight());
@@ -272,7 +272,7 @@ TEST_F(AngelFontGL, lineFeedStartsTheNextLineAtTheSameX) {
 }
 
 TEST_F(AngelFontGL, softwareRenderingCopiesGlyphsIntoAnImage) {
-  AngelFont font("Content/Fonts/CentSchool.fnt");
+  AngelFont font("tests/data/content/Fonts/CentSchool.fnt");
   SDLSurfaceImage target(256, 64);
   font.renderTextInRect(target.getGraphics(), Rect(0, 0, 256, 64), "HH", Color::white, 2, 2, false, false);
   const int width = font.getTextWidth("HH");

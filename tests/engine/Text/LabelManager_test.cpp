@@ -80,7 +80,7 @@ TEST(LabelManager, loadingAgainForgetsTheEarlierFile) {
 
 TEST(LabelManager, readsTheShippedEnglishLabels) {
   LabelManager labels;
-  labels.load("Content/Config/Labels.xml");
+  labels.load("tests/data/content/Config/Labels.xml");
   EXPECT_EQ(labels.getLabel("NAME_EXISTS"), "This name is already taken.");
 }
 

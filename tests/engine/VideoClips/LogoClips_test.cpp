@@ -44,7 +44,7 @@ struct EventLog : public kge::VideoClipListener {
 std::string writeFile(const std::string& name, const std::string& text) { return TestFiles::write(name, text); }
 
 std::string imageFile(const std::string& name, const std::string& children) {
-  return writeFile(name, "<StaticImageClip folder=\"Content/Images/Samples/\" fileName=\"badge.png\">" +
+  return writeFile(name, "<StaticImageClip folder=\"tests/data/content/Images/Samples/\" fileName=\"badge.png\">" +
                              children + "</StaticImageClip>");
 }
 
@@ -53,7 +53,7 @@ class LogoClipsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open(1024, 768));
     ApplicationConfig::destroySingleton();
-    ApplicationConfig::getSingleton()->loadFromFile("Content/Config/ApplicationConfig.xml");
+    ApplicationConfig::getSingleton()->loadFromFile("tests/data/content/Config/ApplicationConfig.xml");
   }
 
   // Updates a clip's screen in 10 ms frames until the log grows or the time runs out;
@@ -137,7 +137,7 @@ TEST_F(LogoClipsTest, imageFileProblemsAreReported) {
   kge::StaticImageClip clip(0, &log);
   {
     AssertCapture reports;
-    clip.load("Content/Config/Logos/NoSuchLogo.xml");
+    clip.load("tests/data/content/Config/Logos/NoSuchLogo.xml");
     EXPECT_TRUE(reports.contains("Error reading file."));
     EXPECT_NE(reports.reports()[0].file.find("VideoClips/StaticImageClip"), std::string::npos);
   }
@@ -159,11 +159,11 @@ TEST_F(LogoClipsTest, imageFileProblemsAreReported) {
 TEST_F(LogoClipsTest, aPressSkipsEveryKindOfClipOnTheNextUpdate) {
   EventLog log;
   const std::string videoFile = writeFile(
-      "skipVideo.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\"/>");
+      "skipVideo.xml", "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ColoursSilent.ogv\"/>");
   kge::StaticImageClip image(0, &log);
   image.load(imageFile("skip.xml", ""));
   kge::AnimationPlayerClip animation(1, &log);
-  animation.load("Content/Animations/Logo/Logo.xml");
+  animation.load("tests/data/content/Animations/Logo/Logo.xml");
   kge::VideoPlayerClip video(2, &log);
   video.load(videoFile);
   ASSERT_NE(video.getClip(), nullptr);
@@ -189,7 +189,7 @@ TEST_F(LogoClipsTest, anAnimationClipEndsWithItsAnimationAndCanBeReused) {
   EventLog log;
   kge::AnimationPlayerClip clip(1, &log);
   for (int round = 0; round < 2; ++round) {
-    clip.load("Content/Animations/Logo/Logo.xml");
+    clip.load("tests/data/content/Animations/Logo/Logo.xml");
     ASSERT_NE(clip.getPlayer()->getAnimation(kge::AnimationPlayerClip::kAnimationId), nullptr);
     clip.start();
     const int took = runUntilEvent(clip, log, 5000);
@@ -203,7 +203,7 @@ TEST_F(LogoClipsTest, anAnimationClipEndsWithItsAnimationAndCanBeReused) {
 TEST_F(LogoClipsTest, aVideoClipEndsWithItsVideoOrAtOnceWhenItCannotOpen) {
   EventLog log;
   kge::VideoPlayerClip clip(2, &log);
-  clip.load(writeFile("logoVideo.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"Quadrants.ogv\"/>"));
+  clip.load(writeFile("logoVideo.xml", "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"Quadrants.ogv\"/>"));
   ASSERT_NE(clip.getClip(), nullptr);
   int elapsed = 0;
   while (log.events.empty() && elapsed < 10000) {
@@ -223,8 +223,8 @@ TEST_F(LogoClipsTest, aVideoClipEndsWithItsVideoOrAtOnceWhenItCannotOpen) {
   // Reused with a video that is not there, or a file that names none: the sequence moves
   // on instead of staying black.
   const std::string broken[] = {
-      writeFile("goneVideo.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"Gone.ogv\"/>"),
-      writeFile("noVideo.xml", "<VideoPlayer path=\"\"/>"), "Content/Config/Logos/NoSuchVideo.xml"};
+      writeFile("goneVideo.xml", "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"Gone.ogv\"/>"),
+      writeFile("noVideo.xml", "<VideoPlayer path=\"\"/>"), "tests/data/content/Config/Logos/NoSuchVideo.xml"};
   for (const std::string& file : broken) {
     AssertCapture reports;
     const size_t before = log.events.size();
@@ -269,7 +269,7 @@ TEST_F(LogoClipsTest, twoImagesInARowReuseTheClipInsideItsOwnEnd) {
 
 TEST_F(LogoClipsTest, theSampleSequencePlaysEveryKindAndHandsOver) {
   ApplicationConfig::destroySingleton();
-  ApplicationConfig::getSingleton()->loadFromFile("Content/Config/LogoSequenceConfig.xml");
+  ApplicationConfig::getSingleton()->loadFromFile("tests/data/content/Config/LogoSequenceConfig.xml");
   ASSERT_EQ(ApplicationConfig::getSingleton()->getLogoScreens().size(), 4u);
   kge::LogoSequenceManager* sequence = new kge::LogoSequenceManager(100.0f);
   sequence->registerCreator("IMAGE", &kge::StaticImageClip::create);

@@ -18,8 +18,8 @@
 // 44100 Hz stereo; the same without sound).
 namespace {
 
-const char* const kToneClip = "Content/Videos/Colours.ogv";
-const char* const kSilentClip = "Content/Videos/ColoursSilent.ogv";
+const char* const kToneClip = "tests/data/content/Videos/Colours.ogv";
+const char* const kSilentClip = "tests/data/content/Videos/ColoursSilent.ogv";
 
 MixerFormat currentFormat() {
   MixerFormat format;

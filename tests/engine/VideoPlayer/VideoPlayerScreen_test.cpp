@@ -51,7 +51,7 @@ class VideoPlayerScreenTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open(1024, 768));
     ApplicationConfig::destroySingleton();
-    ApplicationConfig::getSingleton()->loadFromFile("Content/Config/ApplicationConfig.xml");
+    ApplicationConfig::getSingleton()->loadFromFile("tests/data/content/Config/ApplicationConfig.xml");
   }
 
   // Advances the screen until the decoder has frames waiting, then draws.
@@ -94,7 +94,7 @@ TEST_F(VideoPlayerScreenTest, quadSizeAndPositionFollowTheFile) {
   for (const Case& c : cases) {
     const std::string file = writeConfig(
         "geometry" + std::to_string(index++) + ".xml",
-        std::string("<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\" ") +
+        std::string("<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ColoursSilent.ogv\" ") +
             c.attributes + ">" + c.children + "</VideoPlayer>");
     CountingPlayer screen(file);
     screen.presetWidth = c.preset;
@@ -124,7 +124,7 @@ TEST_F(VideoPlayerScreenTest, badFilesAreReportedAndLeaveNoClip) {
   };
   const Case cases[] = {
       {"", "Video player config xml parameter is empty."},
-      {"Content/Config/NoSuchPlayer.xml", "Video player configuration xml error."},
+      {"tests/data/content/Config/NoSuchPlayer.xml", "Video player configuration xml error."},
       {writeConfig("wrongRoot.xml", "<Player fileName=\"x.ogv\"/>"),
        "Error reading main node in xml config file."},
       {writeConfig("noName.xml", "<VideoPlayer path=\"\"/>"), "Video file name empty"},
@@ -144,14 +144,14 @@ TEST_F(VideoPlayerScreenTest, badFilesAreReportedAndLeaveNoClip) {
 
 TEST_F(VideoPlayerScreenTest, aVideoThatCannotBeOpenedEndsOnTheNextUpdate) {
   const std::string file =
-      writeConfig("missingVideo.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"Gone.ogv\"/>");
+      writeConfig("missingVideo.xml", "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"Gone.ogv\"/>");
   CountingPlayer screen(file);
   AssertCapture reports;
   testing::internal::CaptureStdout();
   screen.init();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("ERROR"), std::string::npos) << out;
-  EXPECT_NE(out.find("Content/Videos/Gone.ogv"), std::string::npos) << out;
+  EXPECT_NE(out.find("tests/data/content/Videos/Gone.ogv"), std::string::npos) << out;
   EXPECT_EQ(screen.getClip(), nullptr);
   EXPECT_EQ(screen.finished, 0);
   screen.onUpdate(16);
@@ -164,7 +164,7 @@ TEST_F(VideoPlayerScreenTest, aVideoThatCannotBeOpenedEndsOnTheNextUpdate) {
 
 TEST_F(VideoPlayerScreenTest, theEndIsReportedExactlyOnce) {
   const std::string file =
-      writeConfig("short.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"Quadrants.ogv\"/>");
+      writeConfig("short.xml", "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"Quadrants.ogv\"/>");
   CountingPlayer screen(file);
   screen.init();
   int updates = 0;
@@ -178,9 +178,9 @@ TEST_F(VideoPlayerScreenTest, theEndIsReportedExactlyOnce) {
 
 TEST_F(VideoPlayerScreenTest, framesOfAnOddWidthAreDrawnUnsheared) {
   // 162 pixels of 3 bytes: rows are not 4-byte aligned.
-  for (const char* shader : {"", "Content/Shaders/VideoYCbCr.frag"}) {
+  for (const char* shader : {"", "tests/data/content/Shaders/VideoYCbCr.frag"}) {
     const std::string file = writeConfig(
-        "quadrants.xml", std::string("<VideoPlayer path=\"Content/Videos/\" fileName=\"Quadrants.ogv\" "
+        "quadrants.xml", std::string("<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"Quadrants.ogv\" "
                                      "shaderFileName=\"") +
                              shader + "\" renderWidth=\"162\" renderHeight=\"120\"><Position x=\"0\" "
                                       "y=\"0\"/></VideoPlayer>");
@@ -206,7 +206,7 @@ TEST_F(VideoPlayerScreenTest, framesOfAnOddWidthAreDrawnUnsheared) {
 TEST_F(VideoPlayerScreenTest, aShaderThatDoesNotLoadFallsBackToRgb) {
   const std::string file = writeConfig(
       "brokenShader.xml",
-      "<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\" "
+      "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ColoursSilent.ogv\" "
       "shaderFileName=\"tests/data/video/Broken.frag\" renderWidth=\"160\" renderHeight=\"120\">"
       "<Position x=\"0\" y=\"0\"/></VideoPlayer>");
   CountingPlayer screen(file);
@@ -223,7 +223,7 @@ TEST_F(VideoPlayerScreenTest, aShaderThatDoesNotLoadFallsBackToRgb) {
 TEST_F(VideoPlayerScreenTest, transitionsReplaceOnlyWhatTheFileNames) {
   const std::string leaveOnly = writeConfig(
       "leaveOnly.xml",
-      "<VideoPlayer fileName=\"Content/Videos/ColoursSilent.ogv\"><Transitions>"
+      "<VideoPlayer fileName=\"tests/data/content/Videos/ColoursSilent.ogv\"><Transitions>"
       "<Leave duration=\"200\" color=\"Color(255,255,255,255)\"/></Transitions></VideoPlayer>");
   CountingPlayer screen(leaveOnly);
   Transition* enterBefore = screen.getEnterTransition();
@@ -234,7 +234,7 @@ TEST_F(VideoPlayerScreenTest, transitionsReplaceOnlyWhatTheFileNames) {
 
   const std::string enterOnly = writeConfig(
       "enterOnly.xml",
-      "<VideoPlayer fileName=\"Content/Videos/ColoursSilent.ogv\"><Transitions><Enter/>"
+      "<VideoPlayer fileName=\"tests/data/content/Videos/ColoursSilent.ogv\"><Transitions><Enter/>"
       "</Transitions></VideoPlayer>");
   screen.loadConfig(enterOnly);
   EXPECT_EQ(screen.getLeaveTransition(), leave) << "kept";
@@ -252,9 +252,9 @@ TEST_F(VideoPlayerScreenTest, transitionsReplaceOnlyWhatTheFileNames) {
 }
 
 TEST_F(VideoPlayerScreenTest, subtitlesNeedAFileAndARegisteredFont) {
-  app_.getResourceManager()->addFont("SubtitleFont", new AngelFont("Content/Fonts/SmallSans.fnt"));
+  app_.getResourceManager()->addFont("SubtitleFont", new AngelFont("tests/data/content/Fonts/SmallSans.fnt"));
   const std::string base =
-      "<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\">"
+      "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ColoursSilent.ogv\">"
       "<Subtitle fileName=\"%FILE%\" displayArea=\"Rect(0,600,1024,100)\" "
       "textColor=\"Color(255,255,0,255)\" fontName=\"%FONT%\" layer=\"7\"/></VideoPlayer>";
   auto make = [&](const std::string& name, const std::string& subFile, const std::string& font) {
@@ -301,7 +301,7 @@ TEST_F(VideoPlayerScreenTest, subtitlesNeedAFileAndARegisteredFont) {
 TEST_F(VideoPlayerScreenTest, aDisplayModeChangeMakesTheTextureAgain) {
   const std::string file = writeConfig(
       "modeChange.xml",
-      "<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\" renderWidth=\"160\" "
+      "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ColoursSilent.ogv\" renderWidth=\"160\" "
       "renderHeight=\"120\"><Position x=\"0\" y=\"0\"/></VideoPlayer>");
   CountingPlayer screen(file);
   screen.init();
@@ -318,13 +318,13 @@ TEST_F(VideoPlayerScreenTest, aDisplayModeChangeMakesTheTextureAgain) {
 }
 
 TEST_F(VideoPlayerScreenTest, theSampleLogoVideosLoadCleanly) {
-  app_.getResourceManager()->addFont("SmallSans", new AngelFont("Content/Fonts/SmallSans.fnt"));
+  app_.getResourceManager()->addFont("SmallSans", new AngelFont("tests/data/content/Fonts/SmallSans.fnt"));
   struct Case {
     const char* file;
     bool subtitles, shader;
   };
-  const Case cases[] = {{"Content/Config/Logos/LogoVideo.xml", true, false},
-                        {"Content/Config/Logos/LogoVideoShader.xml", false, true}};
+  const Case cases[] = {{"tests/data/content/Config/Logos/LogoVideo.xml", true, false},
+                        {"tests/data/content/Config/Logos/LogoVideoShader.xml", false, true}};
   for (const Case& c : cases) {
     AssertCapture reports;
     CountingPlayer screen(c.file);
@@ -342,8 +342,8 @@ TEST_F(VideoPlayerScreenTest, theSampleLogoVideosLoadCleanly) {
 TEST_F(VideoPlayerScreenTest, aDisplayModeChangeMakesTheShaderAgainWithoutKeepingTheOld) {
   const std::string file = writeConfig(
       "modeChangeShader.xml",
-      "<VideoPlayer path=\"Content/Videos/\" fileName=\"ColoursSilent.ogv\" "
-      "shaderFileName=\"Content/Shaders/VideoYCbCr.frag\" renderWidth=\"160\" renderHeight=\"120\">"
+      "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ColoursSilent.ogv\" "
+      "shaderFileName=\"tests/data/content/Shaders/VideoYCbCr.frag\" renderWidth=\"160\" renderHeight=\"120\">"
       "<Position x=\"0\" y=\"0\"/></VideoPlayer>");
   CountingPlayer screen(file);
   screen.init();

@@ -106,7 +106,7 @@ class VideoSoundTest : public ::testing::Test {
     ASSERT_TRUE(GLTestWindow::open(1024, 768));
     ASSERT_TRUE(mixer_.isOpen());
     ApplicationConfig::destroySingleton();
-    ApplicationConfig::getSingleton()->loadFromFile("Content/Config/ApplicationConfig.xml");
+    ApplicationConfig::getSingleton()->loadFromFile("tests/data/content/Config/ApplicationConfig.xml");
   }
 
   testaudio::MixerSession mixer_;
@@ -114,7 +114,7 @@ class VideoSoundTest : public ::testing::Test {
 };
 
 const char* kToneConfig =
-    "<VideoPlayer path=\"Content/Videos/\" fileName=\"Colours.ogv\" renderWidth=\"160\" renderHeight=\"120\"/>";
+    "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"Colours.ogv\" renderWidth=\"160\" renderHeight=\"120\"/>";
 
 }  // namespace
 
@@ -138,7 +138,7 @@ TEST_F(VideoSoundTest, destroyingAPlayingVideoWithSoundNeverDeadlocks) {
 
 TEST_F(VideoSoundTest, aSoundTrackShorterThanThePictureStillEnds) {
   const std::string file = writeConfig(
-      "shortSound.xml", "<VideoPlayer path=\"Content/Videos/\" fileName=\"ShortSound.ogv\"/>");
+      "shortSound.xml", "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ShortSound.ogv\"/>");
   FinishCounter screen(file);
   screen.init();
   ASSERT_NE(screen.getClip()->getAudioInterface(), nullptr);
@@ -186,7 +186,7 @@ TEST_F(VideoSoundTest, aLogoVideoThatEndsHandsTheDeviceBackBeforeTheNextScreenSt
       if (event != kge::VideoClipListener::CLIP_ENDED) return;
       ++ended;
       hookFree = Mix_GetMusicHookData() == nullptr;
-      music = Mix_LoadMUS("Content/Music/Theme.ogg");
+      music = Mix_LoadMUS("tests/data/content/Music/Theme.ogg");
       if (music) Mix_PlayMusic(music, -1);
     }
     int ended = 0;
@@ -195,7 +195,7 @@ TEST_F(VideoSoundTest, aLogoVideoThatEndsHandsTheDeviceBackBeforeTheNextScreenSt
   } next;
   kge::VideoPlayerClip* clip = new kge::VideoPlayerClip(0, &next);
   clip->load(writeConfig("logoEnds.xml",
-                         "<VideoPlayer path=\"Content/Videos/\" fileName=\"ShortSound.ogv\"/>"));
+                         "<VideoPlayer path=\"tests/data/content/Videos/\" fileName=\"ShortSound.ogv\"/>"));
   ASSERT_NE(clip->getClip(), nullptr);
   ASSERT_NE(Mix_GetMusicHookData(), nullptr) << "the video's sound goes through the hook";
   const bool ended = testaudio::waitFor([&] {

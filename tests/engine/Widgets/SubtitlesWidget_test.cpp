@@ -123,8 +123,8 @@ TEST_F(SubtitlesTest, shownLineIsDrawnCentredInTheOverlayPass) {
 }
 
 TEST_F(SubtitlesTest, sampleSubtitlesHaveTwoTranslatedLines) {
-  app_.getGameMessages()->load("Content/Config/Labels.xml");
-  SubtitlesWidget widget("Content/Config/Subtitles/SampleSubtitles.xml", Rect(0, 0, 100, 20), Color(), &font_, 10);
+  app_.getGameMessages()->load("tests/data/content/Config/Labels.xml");
+  SubtitlesWidget widget("tests/data/content/Config/Subtitles/SampleSubtitles.xml", Rect(0, 0, 100, 20), Color(), &font_, 10);
   ASSERT_EQ(2u, widget.getLines().size());
   for (const SubtitlesWidget::Line& line : widget.getLines()) {
     EXPECT_FALSE(line.text.empty());

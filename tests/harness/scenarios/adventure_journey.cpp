@@ -195,20 +195,20 @@ KGE_HARNESS_SCENARIO(adventure_journey) {
   HarnessLog& log = harness.log();
   g_log = &log;
   Inventory inventory;
-  inventory.loadFromXml("Content/Config/Inventory.xml");
+  inventory.loadFromXml("tests/data/content/Config/Inventory.xml");
   g_inventory = &inventory;
   BaseDataContainer variables;
   variables.setBool("HARBOUR_VISITED", true);  // the entry script has run
   g_variables = &variables;
 
   // Start-up, in the game's order: the journey, then the generators.
-  ConfigFile parameters("Content/Config/WIN_GameParameters.cfg");
+  ConfigFile parameters("tests/data/content/Config/WIN_GameParameters.cfg");
   JourneyManager* journey = JourneyManager::getSingleton();
   journey->loadFromXml(parameters.getVariantValue("JourneyManager", "default"));
   harness.expect(journey->getGoalManager() != nullptr, "the journey started its goals");
   GeneratorRegistration::registerElementGenerators();
   ActiveElementRendererFactory* renderers = ActiveElementRendererFactory::getSingleton();
-  renderers->loadCategories("Content/Config/ActiveElementRenderers.xml");
+  renderers->loadCategories("tests/data/content/Config/ActiveElementRenderers.xml");
   for (int type = 0; type <= 10; ++type) renderers->registerGenerator(type, &createPictureRenderer);
   journey->registerLocationGenerator("WorldLocation", &createWorldLocation);
   journey->registerLocationGenerator("HiddenObjectLocation", &createWorldLocation);

@@ -49,7 +49,7 @@ KGE_HARNESS_SCENARIO(animation_playback) {
   LoggingOwner owner(log, screen);
   std::unique_ptr<AnimationPlayer> player(new AnimationPlayer(&owner));
   owner.player = player.get();
-  player->loadAnimation(7, "Content/Animations/Logo/Logo.xml");
+  player->loadAnimation(7, "tests/data/content/Animations/Logo/Logo.xml");
   Animation2D* animation = player->getAnimation(7);
   harness.expect(animation != nullptr, "the logo animation loads");
   if (!animation) return;

@@ -40,9 +40,9 @@ bool greenLeads(const SDL_Color& c) { return c.g > 60 && c.g > c.r + 40 && c.g >
 KGE_HARNESS_SCENARIO(logo_sequence) {
   EngineTestApp& app = harness.engineApp();
   ApplicationConfig::destroySingleton();
-  ApplicationConfig::getSingleton()->loadFromFile("Content/Config/LogoSequenceConfig.xml");
+  ApplicationConfig::getSingleton()->loadFromFile("tests/data/content/Config/LogoSequenceConfig.xml");
   harness.expect(ApplicationConfig::getSingleton()->getLogoScreens().size() == 4, "four logo screens configured");
-  app.getResourceManager()->addFont("SmallSans", new AngelFont("Content/Fonts/SmallSans.fnt"));
+  app.getResourceManager()->addFont("SmallSans", new AngelFont("tests/data/content/Fonts/SmallSans.fnt"));
 
   // The application's first screen follows the last clip.
   app.setFirstScreen([&harness] {

@@ -49,9 +49,9 @@ KGE_HARNESS_SCENARIO(message_dialog) {
   HarnessLog& log = harness.log();
   EngineTestApp& app = harness.engineApp();
   ResourceManager* resources = app.getResourceManager();
-  auto* font = new AngelFont("Content/Fonts/CentSchool.fnt");
+  auto* font = new AngelFont("tests/data/content/Fonts/CentSchool.fnt");
   resources->addFont("CentSchool", font);
-  std::unique_ptr<MixSound> hover(new MixSound("Content/Sounds/Hover.wav"));
+  std::unique_ptr<MixSound> hover(new MixSound("tests/data/content/Sounds/Hover.wav"));
 
   auto* screen = new TestScreen("scene", log, Color(200, 200, 200, 255));
   app.pushScreen(screen);
@@ -59,8 +59,8 @@ KGE_HARNESS_SCENARIO(message_dialog) {
 
   BoxOwner owner(log);
   MessageDialogSimple::Description description;
-  description.openAnimation = "Content/Animations/Dialogs/QuitDialogOpen.xml";
-  description.closeAnimation = "Content/Animations/Dialogs/QuitDialogClose.xml";
+  description.openAnimation = "tests/data/content/Animations/Dialogs/QuitDialogOpen.xml";
+  description.closeAnimation = "tests/data/content/Animations/Dialogs/QuitDialogClose.xml";
   description.dialogX = 180;
   description.dialogY = 120;
   description.title = "Notice";
@@ -73,13 +73,13 @@ KGE_HARNESS_SCENARIO(message_dialog) {
   description.messageAlignment = 2;
   description.titleX = 30;
   description.titleY = 20;
-  description.checkBoxOff = GLTexture::getShared("Content/Images/Widgets/checkbox_normal.png", resources);
-  description.checkBoxOn = GLTexture::getShared("Content/Images/Widgets/checkbox_checked.png", resources);
+  description.checkBoxOff = GLTexture::getShared("tests/data/content/Images/Widgets/checkbox_normal.png", resources);
+  description.checkBoxOn = GLTexture::getShared("tests/data/content/Images/Widgets/checkbox_checked.png", resources);
   description.checkBoxX = 30;
   description.checkBoxY = 150;
   description.checkBoxCaption = "Don't show again";
-  description.buttonNormal = GLTexture::getShared("Content/Images/Widgets/button_normal.png", resources);
-  description.buttonOver = GLTexture::getShared("Content/Images/Widgets/button_over.png", resources);
+  description.buttonNormal = GLTexture::getShared("tests/data/content/Images/Widgets/button_normal.png", resources);
+  description.buttonOver = GLTexture::getShared("tests/data/content/Images/Widgets/button_over.png", resources);
   description.buttonFont = font;
   description.buttonCaption = "OK";
   description.buttonX = 300;

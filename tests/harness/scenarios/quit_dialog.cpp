@@ -1,4 +1,4 @@
-// The sample quit dialog (Content/Config/QuitDialog.xml) on a screen: it plays its open
+// The sample quit dialog (tests/data/content/Config/QuitDialog.xml) on a screen: it plays its open
 // animation over the dimmed scene, then shows its texts, its check box and its two buttons;
 // a click on the check box toggles it without a dialog event, a click on "No" closes it,
 // and the owner hears 2, 1, 2, 3 with the result 2. The picture of the open dialog is kept
@@ -43,15 +43,15 @@ class DialogOwner : public kge::DialogListener {
 KGE_HARNESS_SCENARIO(quit_dialog) {
   HarnessLog& log = harness.log();
   EngineTestApp& app = harness.engineApp();
-  app.getGameMessages()->load("Content/Config/Labels.xml");
-  app.getResourceManager()->addFont("CentSchool", new AngelFont("Content/Fonts/CentSchool.fnt"));
+  app.getGameMessages()->load("tests/data/content/Config/Labels.xml");
+  app.getResourceManager()->addFont("CentSchool", new AngelFont("tests/data/content/Fonts/CentSchool.fnt"));
 
   auto* screen = new TestScreen("scene", log, Color(30, 90, 160, 255));
   app.pushScreen(screen);
   harness.runUntil(50);
 
   DialogOwner owner(log);
-  auto* dialog = new kge::Dialog(&owner, "Content/Config/QuitDialog.xml", app.getResourceManager(), -1);
+  auto* dialog = new kge::Dialog(&owner, "tests/data/content/Config/QuitDialog.xml", app.getResourceManager(), -1);
   harness.expect(dialog->getId() == 100, "the dialog takes its id from the file");
   harness.expect(dialog->getChildren().size() == 5, "two labels, a check box and two buttons are read");
   screen->addWidget(dialog);

@@ -64,7 +64,7 @@ TEST(glShaderManager, videoProgramTurnsYCbCrIntoRgb) {
   ASSERT_TRUE(openWindow()) << SDL_GetError();
   ASSERT_TRUE(cwc::hasGlslSupport());
   cwc::glShaderManager manager;
-  cwc::glShader* shader = manager.loadFromFile(nullptr, "Content/Shaders/VideoYCbCr.frag");
+  cwc::glShader* shader = manager.loadFromFile(nullptr, "tests/data/content/Shaders/VideoYCbCr.frag");
   ASSERT_NE(shader, nullptr);
   struct Case {
     unsigned char ycc[3];
@@ -91,10 +91,10 @@ TEST(glShaderManager, programsThatCannotBeMadeGiveNull) {
   ASSERT_TRUE(openWindow()) << SDL_GetError();
   ASSERT_TRUE(cwc::hasGlslSupport());
   cwc::glShaderManager manager;
-  EXPECT_EQ(manager.loadFromFile(nullptr, "Content/Shaders/NoSuchShader.frag"), nullptr);
+  EXPECT_EQ(manager.loadFromFile(nullptr, "tests/data/content/Shaders/NoSuchShader.frag"), nullptr);
   EXPECT_EQ(manager.loadFromFile(nullptr, "tests/data/video/Broken.frag"), nullptr);
   EXPECT_EQ(manager.loadFromFile("", ""), nullptr);
-  cwc::glShader* shader = manager.loadFromFile("", "Content/Shaders/VideoYCbCr.frag");
+  cwc::glShader* shader = manager.loadFromFile("", "tests/data/content/Shaders/VideoYCbCr.frag");
   ASSERT_NE(shader, nullptr);
   EXPECT_TRUE(manager.free(shader));
   EXPECT_FALSE(manager.free(shader));

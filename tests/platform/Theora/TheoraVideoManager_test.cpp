@@ -25,10 +25,10 @@
 
 namespace {
 
-const char* kColours = "Content/Videos/Colours.ogv";
-const char* kSilent = "Content/Videos/ColoursSilent.ogv";
-const char* kQuadrants = "Content/Videos/Quadrants.ogv";
-const char* kShortSound = "Content/Videos/ShortSound.ogv";
+const char* kColours = "tests/data/content/Videos/Colours.ogv";
+const char* kSilent = "tests/data/content/Videos/ColoursSilent.ogv";
+const char* kQuadrants = "tests/data/content/Videos/Quadrants.ogv";
+const char* kShortSound = "tests/data/content/Videos/ShortSound.ogv";
 
 struct Pixel {
   int a, b, c;
@@ -314,10 +314,10 @@ TEST(TheoraVideoManager, clipKnowsItsFormatAndDurationWhenMade) {
 
 TEST(TheoraVideoManager, unreadableFilesThrowTheKitsException) {
   TheoraVideoManager manager(1);
-  EXPECT_THROW(manager.createVideoClip("Content/Videos/NoSuchVideo.ogv", 1, 16, false),
+  EXPECT_THROW(manager.createVideoClip("tests/data/content/Videos/NoSuchVideo.ogv", 1, 16, false),
                TheoraException);
   // An Ogg file with only sound, and a file that is no Ogg at all.
-  EXPECT_THROW(manager.createVideoClip("Content/Music/Theme.ogg", 1, 16, false), TheoraException);
+  EXPECT_THROW(manager.createVideoClip("tests/data/content/Music/Theme.ogg", 1, 16, false), TheoraException);
   EXPECT_THROW(manager.createVideoClip("tools/videogen/generate.sh", 1, 16, false),
                TheoraException);
   EXPECT_THROW(manager.createVideoClip(kSilent, 5, 16, false), TheoraException);

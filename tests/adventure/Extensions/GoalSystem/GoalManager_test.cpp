@@ -131,7 +131,7 @@ TEST_F(GoalManagerTest, duplicateStaysInItsParentsTreeWithoutTheListener) {
 TEST_F(GoalManagerTest, missingGoalZeroAndMissingFile) {
   AssertCapture reports;
   manager_.registerAdventureGenerators();
-  manager_.loadFromFile("Content/Config/no-such-goals.xml");
+  manager_.loadFromFile("tests/data/content/Config/no-such-goals.xml");
   EXPECT_EQ(reports.count(), 0) << "an unreadable file reports nothing itself";
   EXPECT_EQ(manager_.getGoal(0), nullptr);
   EXPECT_TRUE(reports.contains("Goal with that id don't exist in map"));
