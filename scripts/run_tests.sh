@@ -17,5 +17,13 @@ export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:strict_string_checks=1}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The content check only reads the tree, so it runs beside the tests.
+bash scripts/check_content.sh >"$build/content-check.log" 2>&1 &
+check=$!
+tests=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300 || tests=$?
+content=0
+wait "$check" || content=$?
+cat "$build/content-check.log"
+[ "$tests" -eq 0 ] && [ "$content" -eq 0 ]

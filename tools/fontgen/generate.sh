@@ -1,5 +1,6 @@
 #!/bin/sh
 # Regenerates the bitmap fonts under Content/ from the DejaVu faces.
+# needs: cmake
 set -e
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${FONTGEN_BUILD:-/tmp/kge-fontgen-build}

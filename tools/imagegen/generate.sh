@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every picture generator of this folder (each *.py but the shared drawing module) from
 # the repository root. A generator that joins the folder is run without being listed here.
+# needs: python3:PIL
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 python=python3

@@ -3,7 +3,10 @@
 # Run from anywhere; outputs are small and committed:
 #   Content/Sounds/{Click,Hover,PickUp}.wav  mono 22050 Hz 16-bit, each under 0.5 s
 #   Content/Music/Theme.ogg                  a few seconds of Ogg Vorbis, low bitrate
+# needs: sox
 set -eu
+# Repeatable mode: fixed dither and stream serials, the same bytes on every run.
+export SOX_OPTS=${SOX_OPTS:--R}
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 sounds="$root/Content/Sounds"
@@ -42,5 +45,11 @@ else
   ffmpeg -loglevel error -y -f lavfi -i "sine=f=262:d=4.8,volume=0.2" \
     -ar 22050 -ac 1 -c:a libvorbis -q:a 0 "$music/Theme.ogg"
 fi
+
+# Other generators of this folder (*.sh, *.py) join without being listed here.
+for other in "$(dirname "$0")"/*.sh "$(dirname "$0")"/*.py; do
+  [ -f "$other" ] && [ "$(basename "$other")" != generate.sh ] || continue
+  case $other in *.py) python3 "$other" ;; *) sh "$other" ;; esac
+done
 
 ls -l "$sounds" "$music"

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Runs locationgen.py on Content/ from the repository root (standard-library Python only).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+# needs: python3
+python3 tools/locationgen/locationgen.py Content
