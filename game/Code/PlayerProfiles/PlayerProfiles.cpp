@@ -49,8 +49,13 @@ bool PlayerProfiles::load(SaveGame* saveGame) {
     std::string name = buffer->readString();
     if (buffer->hasUnderrun()) break;
     if (!ProfileNames::isSafeFileName(name)) {
+      // Shown with its control bytes masked, so a stored name cannot forge log lines.
+      std::string shown = name;
+      for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 32) c = '?';
+      }
       Log().warning() << "PlayerProfiles::load: player name dropped, it cannot name a file: \""
-                      << name << "\"";
+                      << shown << "\"";
       keptIndex.push_back(-1);
       continue;
     }
