@@ -57,6 +57,7 @@ class GameGuiCreatorTest : public ::testing::Test {
     ApplicationConfig::getSingleton()->setOffsetY(0);
   }
   void build(int kind, bool high, int oy) {
+    before_ = widgetCount();
     ApplicationConfig::getSingleton()->setOffsetY(oy);
     if (high) {
       gui_.createGameGuiHigh(screen_, kind, &listeners_, &listeners_);
@@ -65,11 +66,14 @@ class GameGuiCreatorTest : public ::testing::Test {
     }
   }
   size_t widgetCount() const { return screen_->getWidgetManager()->getWidgets().size(); }
+  // Besides the screen's own full-screen mouse widget.
+  size_t added() const { return widgetCount() - before_; }
 
   controls_test::TestApp app_;
   controls_test::TestScreen* screen_ = nullptr;
   SceneListeners listeners_;
   GameGuiCreator gui_;
+  size_t before_ = 0;
 };
 
 }  // namespace
@@ -93,7 +97,7 @@ TEST_F(GameGuiCreatorTest, widgetSetsFollowTheLocationKind) {
       const std::string name = "kind " + std::to_string(c.kind) + (high ? " high" : " normal");
       EXPECT_EQ(gui_.getSkipButton() != nullptr, c.skip) << name;
       EXPECT_EQ(gui_.getInventoryCarousel() != nullptr, c.carousel) << name;
-      EXPECT_EQ(widgetCount(), c.widgets) << name;
+      EXPECT_EQ(added(), c.widgets) << name;
       for (Member m : {CHARGING, HELP, JOURNAL, OPTIONS, LEFT_STATUE, RIGHT_STATUE, BRANCH}) {
         EXPECT_NE(member(gui_, m), nullptr) << name << " member " << m;
       }
@@ -202,7 +206,7 @@ TEST_F(GameGuiCreatorTest, theHiddenObjectPanelStandsBottomCentre) {
 TEST_F(GameGuiCreatorTest, bringToFrontRaisesTheInterfaceWithTheBranchOnTop) {
   gui_.bringToFront();  // nothing built yet: nothing happens
   gui_.stopJournalButtonPulse();
-  EXPECT_EQ(widgetCount(), 0u);
+  EXPECT_EQ(widgetCount(), 1u);  // the screen's own mouse widget
 
   build(2, false, 0);
   // A widget added later (a find list) lies above the interface until it is raised.

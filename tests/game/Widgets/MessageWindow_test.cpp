@@ -55,7 +55,7 @@ TEST_F(MessageWindowTest, aSingleMessageRunsThroughEveryPhase) {
   const int windowIn = runUntil([&] { return window_->getWindowAlpha() == 255; });
   EXPECT_NEAR(windowIn, 200, 30);
   const int textIn = runUntil([&] { return shows("Hello") && !window_->isBusy(); });
-  EXPECT_NEAR(textIn, 300, 40);
+  EXPECT_NEAR(textIn, 300, 80);  // two setters first, a frame each
   EXPECT_TRUE(window_->isHolding());
   const int hold = runUntil([&] { return window_->getTextAlpha() < 255; });
   EXPECT_NEAR(hold, 7000, 40);
