@@ -6,16 +6,13 @@
 #include "ApplicationConfig.h"
 #include "AssertCapture.h"
 #include "ControlsTestKit.h"
+#include "CurrentPlayer.h"
 #include "GLTestWindow.h"
 #include "Image.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
-#include "PlayerProfiles/PlayerProfiles.h"
-#include "PlayerProfiles/Profile.h"
-#include "PlayerProfiles/ProfileServices.h"
 #include "ResourceManager.h"
-#include "TestFiles.h"
 #include "Texture.h"
 #include "Widgets/InventoryCaruselListener.h"
 #include "Widgets/InventoryWidgetCarousel.h"
@@ -24,14 +21,6 @@ namespace {
 
 const char* const kInventory = "tests/data/game/widgets/carousel/Inventory.xml";
 const char* const kManyItems = "tests/data/game/widgets/carousel/ManyItems.xml";
-
-class TestProfileServices : public ProfileServices {
- public:
-  std::string getSaveDirectory() const override { return TestFiles::outputFolder() + "/"; }
-  std::string getConfigValue(const std::string& role) const override {
-    return role == "InventoryConfig" ? kInventory : std::string();
-  }
-};
 
 class RecordingCarouselListener : public InventoryCaruselListener {
  public:
@@ -47,29 +36,13 @@ class CarouselTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
-    PlayerProfiles* profiles = PlayerProfiles::getSingleton();
-    profiles->setServices(&services_);
-    profiles->addProfile("Carousel");
-    {
-      AssertCapture quiet;
-      profiles->setCurrentProfile(profiles->getProfileCount() - 1);
-    }
-    ASSERT_NE(profiles->getCurrentProfile(), nullptr);
-    inventory_ = profiles->getCurrentProfile()->getInventory();
-    useItems(kInventory);
+    ASSERT_NE(player_.profile(), nullptr);
+    inventory_ = player_.inventory();
+    player_.useItems(kInventory);
   }
   void TearDown() override {
     delete carousel_;
     carousel_ = nullptr;
-    PlayerProfiles::getSingleton()->reset();
-    PlayerProfiles::getSingleton()->setServices(nullptr);
-  }
-
-  // Whatever the fresh profile brought along leaves the bar; the file's items come in.
-  void useItems(const char* file) {
-    inventory_->setListener(nullptr);
-    for (const auto& entry : inventory_->getItems()) entry.second->equipped = false;
-    inventory_->loadFromXml(file);
   }
   void build() {
     carousel_ = new InventoryWidgetCarousel(&resources_);
@@ -106,7 +79,7 @@ class CarouselTest : public ::testing::Test {
   int baseHeight() const { return resources_.getTexture("INVENTORY_GUI_BASE")->getHeight(); }
 
   controls_test::TestApp app_;
-  TestProfileServices services_;
+  CurrentPlayer player_;
   ResourceManager resources_;
   RecordingCarouselListener listener_;
   Inventory* inventory_ = nullptr;
@@ -263,7 +236,7 @@ TEST_F(CarouselTest, anItemTakenAwayByTheSceneLeavesTheRow) {
 }
 
 TEST_F(CarouselTest, allItemsAreDrawnButOnlyNineSlotsCanBeClicked) {
-  useItems(kManyItems);
+  player_.useItems(kManyItems);
   build();
   expand();
   EXPECT_EQ(carousel_->getVisibleItems().size(), 11u);
@@ -281,7 +254,7 @@ TEST_F(CarouselTest, allItemsAreDrawnButOnlyNineSlotsCanBeClicked) {
 }
 
 TEST_F(CarouselTest, anEmptyBarStillExpandsAndCollapses) {
-  useItems("tests/data/game/widgets/carousel/ManyItems.xml");
+  player_.useItems(kManyItems);
   for (const auto& entry : inventory_->getItems()) entry.second->equipped = false;
   build();
   EXPECT_TRUE(carousel_->getVisibleItems().empty());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ControlsTestKit.h"
+#include "CurrentPlayer.h"
 #include "System/ResourceHandles.h"
 #include "Widgets/ButtonListener.h"
 #include "Widgets/JournalButton.h"
@@ -136,4 +137,28 @@ TEST_F(JournalButtonTest, stopPulseEndsItWithoutAFollowUp) {
   button.render(&canvas, nullptr);
   EXPECT_TRUE(canvas.drawsOf(&highlight_).empty());
   EXPECT_TRUE(canvas.fills.empty());
+}
+
+TEST_F(JournalButtonTest, unreadEntriesKeepItBlinkingUntilRead) {
+  CurrentPlayer player;
+  ASSERT_NE(player.profile(), nullptr);
+  player.profile()->addJournalEntry(5);
+  player.profile()->addJournalEntry(6);
+  player.profile()->getJournalEntries()[0]->read = true;
+
+  JournalButton button(&buttons_, "New");
+  EXPECT_TRUE(button.isPulsing());
+  EXPECT_TRUE(button.isHighlightOn());
+  EXPECT_FALSE(button.isMessageOn());  // the reminder has no message band
+  // Round after round without a pause.
+  for (int round = 0; round < 3; ++round) {
+    run(button, 5100);
+    EXPECT_TRUE(button.isPulsing()) << round;
+    EXPECT_TRUE(button.isHighlightOn()) << round;
+  }
+  // Once everything is read the running round is the last.
+  player.profile()->getJournalEntries()[1]->read = true;
+  run(button, 6000);
+  EXPECT_FALSE(button.isPulsing());
+  EXPECT_FALSE(button.isHighlightOn());
 }
