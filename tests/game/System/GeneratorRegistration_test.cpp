@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "Adventure/Locations/PlainWorldLocation.h"
+#include "AssertCapture.h"
+#include "BaseClases/AdventureLocation.h"
+#include "ElementGeneratorsScope.h"
+#include "ExtraClasses/ConditionActionArea.h"
+#include "ExtraClasses/InteractiveActionArea.h"
+#include "ExtraClasses/LockedActionArea.h"
+#include "LocationElements/ActionArea.h"
+#include "LocationElements/AnimationElement.h"
+#include "LocationElements/Item.h"
+#include "Logic/JourneyManager.h"
+#include "System/GeneratorRegistration.h"
+#include "TestGameApp.h"
+
+namespace {
+
+class Generators : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JourneyManager::getSingleton()->reset();
+    JourneyManager::getSingleton()->loadFromXml("tests/data/game/journey_types.xml");
+    GeneratorRegistration::registerLocationGenerators();
+  }
+  void TearDown() override { JourneyManager::getSingleton()->reset(); }
+
+  TestGameApp app_;
+};
+
+TEST_F(Generators, everyJourneyTypeMakesALocationWithItsId) {
+  for (int id = 1; id <= 9; ++id) {
+    std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(id));
+    ASSERT_NE(location, nullptr) << "entry " << id;
+    EXPECT_EQ(location->getId(), id);
+  }
+}
+
+TEST_F(Generators, typesWithoutAClassOfTheirOwnArePlainWorldLocations) {
+  std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(2));
+  auto* plain = dynamic_cast<PlainWorldLocation*>(location.get());
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->getLocationKind(), AdventureLocation::KIND_WORLD);
+}
+
+TEST_F(Generators, anUnknownTypeMakesNothing) {
+  AssertCapture reports;
+  EXPECT_EQ(JourneyManager::getSingleton()->createLocation(10), nullptr);
+  EXPECT_TRUE(reports.contains("Generator not registered"));
+}
+
+TEST(GeneratorAttributes, absentOrUnreadableAttributesGiveTheFallback) {
+  const LocationDescriptor::Attributes attributes = {{"id", "20012"}, {"cameFromLocationId", "x"}, {"path", "a/"}};
+  EXPECT_EQ(GeneratorRegistration::attributeInt(attributes, "id", -1), 20012);
+  EXPECT_EQ(GeneratorRegistration::attributeInt(attributes, "missing", -1), -1);
+  EXPECT_EQ(GeneratorRegistration::attributeText(attributes, "path"), "a/");
+  EXPECT_EQ(GeneratorRegistration::attributeText(attributes, "fileName"), "");
+}
+
+TEST(ElementGenerators, eachTagMakesItsElementListeningToTheOwner) {
+  TestGameApp app;
+  PlainWorldLocation owner(1);
+  std::unique_ptr<ActiveElement> area(GeneratorRegistration::createActionArea(&owner));
+  std::unique_ptr<ActiveElement> item(GeneratorRegistration::createItem(&owner));
+  std::unique_ptr<ActiveElement> condition(GeneratorRegistration::createConditionActionArea(&owner));
+  std::unique_ptr<ActiveElement> interactive(GeneratorRegistration::createInteractiveActionArea(&owner));
+  std::unique_ptr<ActiveElement> locked(GeneratorRegistration::createLockedActionArea(&owner));
+  ASSERT_NE(dynamic_cast<ActionArea*>(area.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<ActionArea*>(area.get())->getAreaListener(), &owner);
+  ASSERT_NE(dynamic_cast<Item*>(item.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<Item*>(item.get())->getItemListener(), &owner);
+  auto* conditional = dynamic_cast<ConditionActionArea*>(condition.get());
+  ASSERT_NE(conditional, nullptr);
+  EXPECT_EQ(conditional->getCondition(), nullptr);
+  EXPECT_EQ(conditional->getAreaListener(), &owner);
+  ASSERT_NE(dynamic_cast<InteractiveActionArea*>(interactive.get()), nullptr);
+  ASSERT_NE(dynamic_cast<LockedActionArea*>(locked.get()), nullptr);
+  EXPECT_EQ(dynamic_cast<LockedActionArea*>(locked.get())->getAreaListener(), &owner);
+}
+
+TEST(ElementGenerators, anAnimationIsMadeWithoutItsOwnerAndIsCategoryTwo) {
+  std::unique_ptr<ActiveElement> animation(GeneratorRegistration::createAnimationElement(nullptr));
+  ASSERT_NE(dynamic_cast<AnimationElement*>(animation.get()), nullptr);
+  EXPECT_EQ(animation->getCategory(), 2);
+  std::unique_ptr<ActiveElement> item(GeneratorRegistration::createItem(nullptr));
+  EXPECT_EQ(dynamic_cast<Item*>(item.get())->getItemListener(), nullptr);
+}
+
+TEST(ElementGenerators, theLocationFileBuildsEveryTagThroughTheFactory) {
+  TestGameApp app;
+  ElementGeneratorsScope generators;
+  PlainWorldLocation location(1);
+  location.loadFromXml("tests/data/game/every_tag.xml");
+  ASSERT_EQ(location.getElements().size(), 6u);
+  EXPECT_EQ(location.getActionAreas().size(), 4u);
+  EXPECT_EQ(location.getItems().size(), 1u);
+  EXPECT_EQ(location.getAnimations().size(), 1u);
+}
+
+}  // namespace
