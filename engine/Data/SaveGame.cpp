@@ -25,3 +25,11 @@ SaveGameEntry* SaveGame::getEntry(const std::string& name) const {
   if (sgIter == entryMap_.end()) return nullptr;
   return sgIter->second;
 }
+
+SaveGameEntry* SaveGame::takeEntry(const std::string& name) {
+  auto found = entryMap_.find(name);
+  if (found == entryMap_.end()) return nullptr;
+  SaveGameEntry* entry = found->second;
+  entryMap_.erase(found);
+  return entry;
+}

@@ -25,6 +25,9 @@ class SaveGame {
   void addEntry(const std::string& name, SaveGameEntry* entry);
   // Null (and a report) for an unknown name.
   SaveGameEntry* getEntry(const std::string& name) const;
+  // Takes the entry out without deleting it (an entry that outlives the save game, such
+  // as a singleton); null when there is none.
+  SaveGameEntry* takeEntry(const std::string& name);
 
  protected:
   std::map<std::string, SaveGameEntry*> entryMap_;  // owned entries

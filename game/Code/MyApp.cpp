@@ -16,11 +16,17 @@
 #include "LabelManager.h"
 #include "LazySFXManager.h"
 #include "Log.h"
+#include "Inventory/Inventory.h"
 #include "Logic/JourneyManager.h"
+#include "Logic/RestorePoint.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "PlayerProfiles/Profile.h"
 #include "SoundSystem.h"
 #include "StringUtils.h"
 #include "System/GeneratorRegistration.h"
+#include "System/KeyboardHookLibrary.h"
 #include "System/LocalizedFileName.h"
+#include "System/WindowServicesX11.h"
 #include "Screens/GlobalGamePauseScreen.h"
 #include "Screens/PlaceholderScreen.h"
 #include "Screens/QuitDialogScreen.h"
@@ -54,6 +60,8 @@ MyApp::MyApp() {
   ApplicationConfig::getSingleton()->loadFromFile(getConfigValue("ApplicationConfig"));
   loadLabels();
   setName(ApplicationConfig::getSingleton()->getWindowCaption());
+  windowServices_ = new WindowServicesX11(KeyboardHookLibrary::besideExecutable());
+  windowServices_->loadKeyboardHook();
   JourneyManager::getSingleton()->loadFromXml(getConfigValue("JourneyManager"));
   GeneratorRegistration::registerLocationGenerators();
   GeneratorRegistration::registerElementGenerators();
@@ -69,6 +77,11 @@ MyApp::~MyApp() {
   flushDeleteQueue();
   delete gameParameters_;
   gameParameters_ = nullptr;
+  windowServices_->uninstallKeyboardHook();
+  delete windowServices_;
+  windowServices_ = nullptr;
+  // The profile list is a singleton that outlives the save file.
+  if (saveGame_) saveGame_->takeEntry("PLAYER_PROFILES");
   ApplicationConfig::destroySingleton();
   if (g_gameApp == this) g_gameApp = nullptr;
 }
@@ -128,6 +141,9 @@ void MyApp::createSaveGame() {
   saveGame->addEntry("MUSIC_VOLUME", new GenericEntry<int>(50));
   saveGame->addEntry("FULL_SCREEN", new GenericEntry<char>(1));
   saveGame->addEntry("USE_CUSTOM_CURSOR", new GenericEntry<char>(0));
+  PlayerProfiles* profiles = PlayerProfiles::getSingleton();
+  profiles->setServices(this);
+  saveGame->addEntry("PLAYER_PROFILES", profiles);
   KGE_ASSERT(saveGame_ == 0);
   setSaveGame(saveGame);
   KGE_ASSERT(saveGame_ != 0);
@@ -139,6 +155,7 @@ void MyApp::checkSaveVersion() {
   auto* version = dynamic_cast<GenericEntry<int>*>(saveGame_->getEntry("VERSION_NUMBER"));
   if (!version || version->getValue() == kBuildNumber) return;
   Log().info() << "The settings file comes from build " << version->getValue() << ": the profile files start anew";
+  PlayerProfiles::getSingleton()->deleteAllProfileFiles();
   version->setValue(kBuildNumber);
   saveGame_->save();
 }
@@ -177,6 +194,8 @@ void MyApp::init() {
   setupProjection();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   setFullscreen(fullscreen);
+  if (!fullscreen) windowServices_->enableMaximizeBox();
+  windowServices_->installWindowHook(this);
   resetCursor();
   if (soundSystem_) {
     soundSystem_->setMusicVolume(savedInt("MUSIC_VOLUME", 50));
@@ -227,7 +246,17 @@ void MyApp::onQuit() {
   if (saveGame_) saveGame_->save();
 }
 
-void MyApp::storeLocationRestorePoints() {}
+void MyApp::storeLocationRestorePoints() {
+  Profile* profile = PlayerProfiles::getSingleton()->getCurrentProfile();
+  if (!profile) return;
+  if (profile->getInventory()) profile->getInventory()->returnHeldItem();
+  RestorePoint* restorePoint = profile->getRestorePoint();
+  if (!restorePoint) return;
+  // A location without a buffer there is skipped by the restore point.
+  for (AdventureLocation* location : JourneyManager::getSingleton()->getLiveLocations()) {
+    restorePoint->saveLocation(location);
+  }
+}
 
 // ---- focus and display mode -----------------------------------------------------------
 
@@ -259,6 +288,7 @@ void MyApp::preUpdate(int dt) {
   (void)dt;
   if (maximizeRequested_) {
     maximizeRequested_ = false;
+    windowServices_->restoreMainWindow();
     setFullscreen(true);
   }
 }
@@ -269,10 +299,17 @@ bool MyApp::afterVideoModeChange(int width, int height, bool fullscreen) {
   if (auto* entry = saveGame_ ? dynamic_cast<GenericEntry<char>*>(saveGame_->getEntry("FULL_SCREEN")) : nullptr) {
     entry->setValue(fullscreen ? 1 : 0);
   }
+  windowServices_->setEnableKeyboardHook(fullscreen ? 1 : 0);
+  if (fullscreen) {
+    windowServices_->disableMaximizeBox();
+  } else {
+    windowServices_->enableMaximizeBox();
+    if (!windowServices_->isMainWindowMinimized()) windowServices_->restoreMainWindow();
+  }
   fireEvent(0);
   return true;
 }
 
-void MyApp::onFullscreenRestored() {}
+void MyApp::onFullscreenRestored() { windowServices_->setEnableKeyboardHook(1); }
 
-void MyApp::onFullscreenSuspended() {}
+void MyApp::onFullscreenSuspended() { windowServices_->setEnableKeyboardHook(0); }

@@ -4,19 +4,26 @@
 #include <string>
 #include <vector>
 
+#include "PlayerProfiles/ProfileServices.h"
 #include "SDLGameApp.h"
 #include "System/GlobalEventManager.h"
+#include "System/WindowServicesListener.h"
 #include "SystemInfo.h"
 
 class ConfigFile;
 class CursorChanger;
 class GlobalGamePauseScreen;
+class WindowServices;
 
 // The game's application: starts SDL, reads every configuration source, registers the
 // game's generators, opens the application save file, chooses the window, starts the
 // logo sequence and answers the engine's focus, quit and mode-change hooks. Game code
-// reaches it through g_gameApp only.
-class MyApp : public SDLGameApp, public GlobalEventManager {
+// reaches it through g_gameApp only. It is also what the player profiles ask for the save
+// folder and role files, and what the window hook tells of a maximise request.
+class MyApp : public SDLGameApp,
+              public GlobalEventManager,
+              public ProfileServices,
+              public WindowServicesListener {
  public:
   // The build that writes the save file; a stored other number deletes the profile files.
   static const int kBuildNumber = 130528;
@@ -43,7 +50,7 @@ class MyApp : public SDLGameApp, public GlobalEventManager {
 
   // The game parameter of a role: role + "." + variant, else role + ".default"; throws
   // ConfigFile::key_not_found when neither exists.
-  std::string getConfigValue(const std::string& key) const;
+  std::string getConfigValue(const std::string& key) const override;
   static std::string getConfigValue(const ConfigFile& parameters, const std::string& variant,
                                     const std::string& key);
   static std::string getVersionString();
@@ -64,14 +71,15 @@ class MyApp : public SDLGameApp, public GlobalEventManager {
   ConfigFile* getGameParameters() const { return gameParameters_; }
   CursorChanger* getCursorChanger() const { return cursorChanger_; }
   bool isUsingCustomCursor() const { return useCustomCursor_; }
-  const std::string& getSaveDirectory() const { return saveDirectory_; }
+  std::string getSaveDirectory() const override { return saveDirectory_; }
   int getSceneTransitionType() const { return sceneTransitionType_; }
   void setSceneTransitionType(int type) { sceneTransitionType_ = type; }
   bool isQuitDialogShown() const { return quitDialogShown_; }
   // By the quit dialog: true while it exists, false after its back button.
   void setQuitDialogShown(bool shown) { quitDialogShown_ = shown; }
-  // By the window hook; preUpdate turns it into full screen.
-  void requestMaximize() { maximizeRequested_ = true; }
+  // By the window hook; the next preUpdate turns it into full screen.
+  void onMaximizeRequested() override { maximizeRequested_ = true; }
+  WindowServices* getWindowServices() const { return windowServices_; }
   GlobalGamePauseScreen* getPauseScreen() const { return pauseScreen_; }
 
  private:
@@ -91,6 +99,7 @@ class MyApp : public SDLGameApp, public GlobalEventManager {
   std::string saveDirectory_;             // ends in "/"
   std::string configurationVariant_ = "default";
   CursorChanger* cursorChanger_ = nullptr;  // owned; made in init
+  WindowServices* windowServices_ = nullptr;  // owned
 };
 
 // Set at the start of construction, cleared by the destructor.

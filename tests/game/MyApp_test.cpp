@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Buffer.h"
 #include "ConfigFile.h"
+#include "FileUtils.h"
+#include "GenericEntry.h"
 #include "MyApp.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "SaveGame.h"
 #include "SystemInfo.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -77,6 +88,147 @@ TEST(MyApp, getConfigValuePrefersTheVariantThenDefault) {
 TEST(MyApp, versionStringIsTheBuildNumber) {
   EXPECT_EQ(MyApp::getVersionString(), "130528");
   EXPECT_EQ(MyApp::getVersionString(), std::to_string(MyApp::kBuildNumber));
+}
+
+// The application on the sample Content/ with a save folder of its own: construction
+// opens (or writes) the settings file, as at a real start.
+class Settings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = TestFiles::outputPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // Every run starts without a settings file.
+    std::filesystem::remove_all(home_);
+    setenv("XDG_DATA_HOME", home_.c_str(), 1);
+    PlayerProfiles::getSingleton()->reset();
+  }
+  void TearDown() override {
+    app_.reset();
+    PlayerProfiles::getSingleton()->reset();
+  }
+
+  void start() {
+    app_.reset();
+    app_.reset(new MyApp());
+  }
+  std::string settingsPath() const { return app_->getSaveDirectory() + "Settings.sav"; }
+  std::string saveFolder() const { return home_ + "/SampleVoyage/"; }
+
+  static std::vector<uint8_t> bytesOf(const std::string& path) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  }
+  static void writeBytes(const std::string& path, const uint8_t* data, int size) {
+    std::ofstream file(path.c_str(), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(data), size);
+  }
+  static bool exists(const std::string& path) { return std::ifstream(path.c_str()).good(); }
+  template <typename T>
+  T value(const char* entry) const {
+    return static_cast<GenericEntry<T>*>(app_->getSaveGame()->getEntry(entry))->getValue();
+  }
+
+  // A settings file as another build writes it: header, then the entries by name.
+  static void writeSettings(const std::string& path, const std::string& header, int version,
+                            const std::vector<std::string>& names, int current) {
+    Buffer buffer;
+    buffer.writeInt(static_cast<int32_t>(header.size()));
+    for (char c : header) buffer.writeRaw(&c, 1);
+    const char fullScreen = 0;
+    buffer.writeRaw(&fullScreen, 1);
+    buffer.writeInt(70);  // MUSIC_VOLUME
+    buffer.writeInt(static_cast<int32_t>(names.size()));
+    for (const std::string& name : names) buffer.writeString(name);
+    buffer.writeInt(current);
+    buffer.writeInt(60);  // SOUND_VOLUME
+    const char customCursor = 1;
+    buffer.writeRaw(&customCursor, 1);
+    buffer.writeInt(version);
+    writeBytes(path, buffer.getData(), buffer.getByteSize());
+  }
+
+  std::string home_;
+  std::unique_ptr<MyApp> app_;
+};
+
+TEST_F(Settings, aFirstStartWritesTheDefaultsAtOnce) {
+  start();
+  const std::vector<uint8_t> expected = {
+      9, 0, 0, 0, 'M', 'S', 'G', '_', 'F', 'M', '0', '0', '1',  // header
+      1,                                                       // FULL_SCREEN
+      50, 0, 0, 0,                                             // MUSIC_VOLUME
+      0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,                      // PLAYER_PROFILES: none, no current one
+      50, 0, 0, 0,                                             // SOUND_VOLUME
+      0,                                                       // USE_CUSTOM_CURSOR
+      0xE0, 0xFD, 0x01, 0x00,                                  // VERSION_NUMBER 130528
+  };
+  EXPECT_EQ(settingsPath(), saveFolder() + "Settings.sav");
+  EXPECT_EQ(bytesOf(settingsPath()), expected);
+}
+
+TEST_F(Settings, valuesComeBackOnTheNextStart) {
+  start();
+  static_cast<GenericEntry<int>*>(app_->getSaveGame()->getEntry("SOUND_VOLUME"))->setValue(80);
+  static_cast<GenericEntry<char>*>(app_->getSaveGame()->getEntry("FULL_SCREEN"))->setValue(0);
+  static_cast<GenericEntry<char>*>(app_->getSaveGame()->getEntry("USE_CUSTOM_CURSOR"))->setValue(1);
+  PlayerProfiles::getSingleton()->addProfile("Ann");
+  ASSERT_TRUE(app_->getSaveGame()->save());
+  PlayerProfiles::getSingleton()->reset();
+
+  start();
+  EXPECT_EQ(value<int>("SOUND_VOLUME"), 80);
+  EXPECT_EQ(value<int>("MUSIC_VOLUME"), 50);
+  EXPECT_EQ(value<char>("FULL_SCREEN"), 0);
+  EXPECT_EQ(value<char>("USE_CUSTOM_CURSOR"), 1);
+  EXPECT_FALSE(app_->isUsingCustomCursor()) << "the stored cursor choice waits for the options menu";
+  ASSERT_EQ(PlayerProfiles::getSingleton()->getProfileCount(), 1);
+  EXPECT_EQ(bytesOf(settingsPath()).size(), 35u + 2 + 3);
+}
+
+TEST_F(Settings, anotherBuildsFileDeletesTheProfileFilesButKeepsTheNames) {
+  const std::string folder = saveFolder();
+  FileUtils::createDirectories(folder);
+  writeSettings(folder + "Settings.sav", "MSG_FM001", 120101, {"Ann", "Bob"}, 1);
+  writeBytes(folder + "Ann", reinterpret_cast<const uint8_t*>("old"), 3);
+  writeBytes(folder + "Bob", reinterpret_cast<const uint8_t*>("old"), 3);
+
+  start();
+  EXPECT_EQ(value<int>("VERSION_NUMBER"), 120101) << "checked by init, not at construction";
+  app_->checkSaveVersion();
+  EXPECT_FALSE(exists(folder + "Ann"));
+  EXPECT_FALSE(exists(folder + "Bob"));
+  PlayerProfiles* profiles = PlayerProfiles::getSingleton();
+  ASSERT_EQ(profiles->getProfileCount(), 2);
+  EXPECT_EQ(profiles->getCurrentProfileId(), 1);
+  EXPECT_EQ(value<int>("VERSION_NUMBER"), MyApp::kBuildNumber);
+  EXPECT_EQ(value<int>("SOUND_VOLUME"), 60) << "the other values stay";
+  const std::vector<uint8_t> written = bytesOf(folder + "Settings.sav");
+  ASSERT_GE(written.size(), 4u);
+  EXPECT_EQ(std::vector<uint8_t>(written.end() - 4, written.end()), (std::vector<uint8_t>{0xE0, 0xFD, 0x01, 0x00}));
+}
+
+TEST_F(Settings, theSameBuildsFileKeepsTheProfileFiles) {
+  const std::string folder = saveFolder();
+  FileUtils::createDirectories(folder);
+  writeSettings(folder + "Settings.sav", "MSG_FM001", MyApp::kBuildNumber, {"Ann"}, -1);
+  writeBytes(folder + "Ann", reinterpret_cast<const uint8_t*>("old"), 3);
+  start();
+  app_->checkSaveVersion();
+  EXPECT_TRUE(exists(folder + "Ann"));
+  EXPECT_EQ(bytesOf(folder + "Ann").size(), 3u);
+}
+
+TEST_F(Settings, aForeignHeaderIsReplacedByTheDefaultsAndLeavesTheFiles) {
+  const std::string folder = saveFolder();
+  FileUtils::createDirectories(folder);
+  writeSettings(folder + "Settings.sav", "OTHER_GAME", 120101, {"Ann"}, 0);
+  writeBytes(folder + "Ann", reinterpret_cast<const uint8_t*>("old"), 3);
+  start();
+  app_->checkSaveVersion();
+  EXPECT_EQ(PlayerProfiles::getSingleton()->getProfileCount(), 0);
+  EXPECT_EQ(value<int>("SOUND_VOLUME"), 50);
+  EXPECT_EQ(value<int>("VERSION_NUMBER"), MyApp::kBuildNumber);
+  EXPECT_EQ(bytesOf(folder + "Settings.sav").size(), 35u);
+  EXPECT_TRUE(exists(folder + "Ann")) << "an unlisted file is left alone";
 }
 
 }  // namespace
