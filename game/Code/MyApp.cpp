@@ -23,9 +23,12 @@
 #include "PlayerProfiles/Profile.h"
 #include "SoundSystem.h"
 #include "StringUtils.h"
+#include "System/CursorChanger.h"
 #include "System/GeneratorRegistration.h"
 #include "System/KeyboardHookLibrary.h"
 #include "System/LocalizedFileName.h"
+#include "System/MusicContainer.h"
+#include "System/ResourceLists.h"
 #include "System/WindowServicesX11.h"
 #include "Screens/GlobalGamePauseScreen.h"
 #include "Screens/PlaceholderScreen.h"
@@ -41,6 +44,7 @@ namespace {
 const char* const kSystemInfoFile = "Content/Config/SystemInfo.xml";
 const char* const kWindowIconFile = "Content/Icon/Icon_PC.png";
 const char* const kSfxFile = "Content/Config/Sfx.xml";
+const char* const kMusicFile = "Content/Config/AmbientMusic.xml";
 
 // Below this the window is never made.
 const int kMinimumWidth = 1024;
@@ -71,6 +75,8 @@ MyApp::MyApp() {
 
 MyApp::~MyApp() {
   LazySFXManager::destroySingleton();
+  delete cursorChanger_;
+  cursorChanger_ = nullptr;
   // Popping deletes each screen; a remembered pause screen is one of them.
   pauseScreen_ = nullptr;
   while (!screens_.empty()) popScreenNow();
@@ -194,13 +200,20 @@ void MyApp::init() {
   setupProjection();
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   setFullscreen(fullscreen);
+  if (isHighVariant(configurationVariant_)) {
+    registerGlobalResourcesHigh(resourceManager_);
+  } else {
+    registerGlobalResources(resourceManager_);
+  }
   if (!fullscreen) windowServices_->enableMaximizeBox();
   windowServices_->installWindowHook(this);
+  cursorChanger_ = new CursorChanger();
   resetCursor();
   if (soundSystem_) {
     soundSystem_->setMusicVolume(savedInt("MUSIC_VOLUME", 50));
     soundSystem_->setChannelVolume(-1, savedInt("SOUND_VOLUME", 50));
     LazySFXManager::getSingleton()->load(kSfxFile);
+    MusicContainer::getSingleton()->loadFromXml(kMusicFile);
   }
   // Truncated toward zero; negative when the window is smaller than the game area.
   config->setOffsetX(static_cast<int>((width_ - configuredWidth) * 0.5));
@@ -225,6 +238,11 @@ void MyApp::setUseCustomCursor(bool useCustom) {
 }
 
 void MyApp::resetCursor() {
+  if (cursorChanger_) {
+    cursorChanger_->changeCursor(0);
+    return;
+  }
+  // Before the cursors exist.
   if (useCustomCursor_) {
     ApplicationConfig::getSingleton()->setCursor(0);
   } else {
@@ -286,6 +304,8 @@ void MyApp::onFocusGained() {
 
 void MyApp::preUpdate(int dt) {
   (void)dt;
+  // The mixer's thread only marks a track's end; the next one starts here.
+  if (MusicContainer::exists()) MusicContainer::getSingleton()->update();
   if (maximizeRequested_) {
     maximizeRequested_ = false;
     windowServices_->restoreMainWindow();
