@@ -2,10 +2,11 @@
 // one page picture (PNG) beside it. Character codes are the bytes 32-255 of Windows-1252,
 // which is the code page the engine's text is in.
 //
-//   fontgen <face.ttf> <pixel size> <out.fnt> [--grey]
+//   fontgen <face.ttf> <pixel size> <out.fnt> [--grey | --outline]
 //
 // Pages are white glyphs with the coverage as alpha (RGBA), or with --grey an 8-bit grey
-// picture whose level is the coverage (the engine turns such pages into alpha itself).
+// picture whose level is the coverage (the engine turns such pages into alpha itself), or
+// with --outline white glyphs inside a 1-pixel dark rim (RGBA; each cell 2 pixels larger).
 // The engine places a glyph's left edge at the pen and advances by xadvance - xoffset, so
 // a positive left bearing is baked into the glyph's rectangle and xoffset stays 0.
 
@@ -45,7 +46,44 @@ struct Glyph {
   int x = 0;
   int y = 0;
   std::vector<unsigned char> coverage;  // width * height
+  std::vector<unsigned char> rim;       // --outline: the coverage grown by one pixel
 };
+
+// Grows the cell by one pixel on every side and adds the rim: the largest coverage of
+// each pixel's 3 x 3 neighbourhood.
+void addOutline(Glyph& glyph) {
+  if (glyph.width == 0 || glyph.height == 0) return;
+  const int width = glyph.width + 2;
+  const int height = glyph.height + 2;
+  std::vector<unsigned char> inner(static_cast<size_t>(width * height), 0);
+  for (int row = 0; row < glyph.height; ++row) {
+    for (int column = 0; column < glyph.width; ++column) {
+      inner[static_cast<size_t>((row + 1) * width + column + 1)] =
+          glyph.coverage[static_cast<size_t>(row * glyph.width + column)];
+    }
+  }
+  std::vector<unsigned char> rim(inner.size(), 0);
+  for (int row = 0; row < height; ++row) {
+    for (int column = 0; column < width; ++column) {
+      unsigned char most = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int y = row + dy;
+          const int x = column + dx;
+          if (y < 0 || y >= height || x < 0 || x >= width) continue;
+          most = std::max(most, inner[static_cast<size_t>(y * width + x)]);
+        }
+      }
+      rim[static_cast<size_t>(row * width + column)] = most;
+    }
+  }
+  glyph.width = width;
+  glyph.height = height;
+  glyph.yoffset -= 1;
+  glyph.xadvance += 1;
+  glyph.coverage.swap(inner);
+  glyph.rim.swap(rim);
+}
 
 int roundPixels(FT_Pos value) { return static_cast<int>((value + 32) >> 6); }
 
@@ -106,13 +144,14 @@ std::string baseName(const std::string& path) {
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: fontgen <face.ttf> <pixel size> <out.fnt> [--grey]\n");
+    std::fprintf(stderr, "usage: fontgen <face.ttf> <pixel size> <out.fnt> [--grey | --outline]\n");
     return 2;
   }
   const std::string facePath = argv[1];
   const int pixelSize = std::atoi(argv[2]);
   const std::string outPath = argv[3];
   const bool grey = argc > 4 && std::string(argv[4]) == "--grey";
+  const bool outline = argc > 4 && std::string(argv[4]) == "--outline";
   if (pixelSize <= 0 || pixelSize > 200) {
     std::fprintf(stderr, "fontgen: pixel size out of range\n");
     return 2;
@@ -153,6 +192,7 @@ int main(int argc, char** argv) {
     }
     // A glyph reaching left of its origin moves the following ones on by that much.
     glyph.xadvance = bearing < 0 ? advance - bearing : advance;
+    if (outline) addOutline(glyph);
     glyphs.push_back(glyph);
   }
 
@@ -171,6 +211,12 @@ int main(int argc, char** argv) {
         const size_t at = (static_cast<size_t>(glyph.y + row) * pageWidth + glyph.x + column) * channels;
         if (grey) {
           pixels[at] = value;
+        } else if (outline) {
+          // Dark rim (alpha of the grown coverage), white where the glyph itself covers.
+          const unsigned char alpha = glyph.rim[static_cast<size_t>(row * glyph.width + column)];
+          const int level = alpha == 0 ? 0 : 40 + (215 * value) / alpha;
+          pixels[at] = pixels[at + 1] = pixels[at + 2] = static_cast<unsigned char>(level);
+          pixels[at + 3] = alpha;
         } else {
           pixels[at] = pixels[at + 1] = pixels[at + 2] = 255;
           pixels[at + 3] = value;

@@ -9,6 +9,8 @@
 #include "DataContainer.h"
 #include "GameApp.h"
 #include "MixMusic.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "PlayerProfiles/Profile.h"
 #include "RandomGenerator.h"
 #include "ResourceManager.h"
 #include "StringUtils.h"
@@ -185,6 +187,6 @@ int MusicContainer::placeIdForLocation(int locationId, const BaseDataContainer* 
 }
 
 int MusicContainer::placeIdForLocation(int locationId) {
-  // Until the profiles list lands there is no current profile to ask.
-  return placeIdForLocation(locationId, nullptr);
+  const Profile* profile = PlayerProfiles::getSingleton()->getCurrentProfile();
+  return placeIdForLocation(locationId, profile != nullptr ? profile->getDataContainer() : nullptr);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "ApplicationConfig.h"
+#include "MyApp.h"
 #include "SDLGameApp.h"
 
 SDL_Cursor* SDLCursorBackend::createCursor(const uint8_t* data, const uint8_t* mask, int width, int height,
@@ -17,11 +18,7 @@ void SDLCursorBackend::showCursor(SDL_Cursor* cursor) { SDL_SetCursor(cursor); }
 
 SDL_Cursor* SDLCursorBackend::currentCursor() { return SDL_GetCursor(); }
 
-bool SDLCursorBackend::isCustomMode() {
-  // The setting lives in the game's application object, which has not landed its
-  // accessor yet; until then the platform cursors are used.
-  return false;
-}
+bool SDLCursorBackend::isCustomMode() { return g_gameApp != nullptr && g_gameApp->isUsingCustomCursor(); }
 
 void SDLCursorBackend::selectCursorPicture(int id) { ApplicationConfig::getSingleton()->setCursor(id); }
 

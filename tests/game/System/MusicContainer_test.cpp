@@ -234,6 +234,7 @@ TEST_F(MusicContainerTest, everyTrackOfAGroupComesUp) {
 }
 
 TEST(MusicPlace, scenesShareOnePlaceUntilTheStoryFlagIsSet) {
+  EXPECT_EQ(MusicContainer::placeIdForLocation(20012), 666) << "no current profile";
   BaseDataContainer variables;
   EXPECT_EQ(MusicContainer::placeIdForLocation(20012, nullptr), 666);
   EXPECT_EQ(MusicContainer::placeIdForLocation(20012, &variables), 666);
