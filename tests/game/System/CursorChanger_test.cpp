@@ -256,3 +256,16 @@ TEST_F(CursorChangerTest, hoverCursorComesFromActionAreasOnly) {
   changer_->setHoverCursor(&area);
   EXPECT_EQ(backend_->calls, std::vector<std::string>{"picture 3"}) << "no blanking in custom mode";
 }
+
+TEST_F(CursorChangerTest, theGamesCursorFileDefinesEveryPointerItUses) {
+  backend_ = new RecordingBackend();
+  backend_->freed = &freed_;
+  changer_.reset(new CursorChanger(backend_, CursorChanger::kCursorFile));
+  EXPECT_EQ(reports_.count(), 0);
+  EXPECT_EQ(ids(), (std::vector<int>{-1, 0, 1, 2, 3, 4, 9}));
+  for (size_t i = 1; i < backend_->made.size(); ++i) {
+    const Made& made = backend_->made[i];
+    const int hot = made.hotX;
+    EXPECT_NE(made.mask[hot / 8 + hot * 4] & (0x80 >> (hot % 8)), 0) << "hot spot on the picture, cursor " << i;
+  }
+}
