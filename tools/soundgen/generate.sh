@@ -7,6 +7,8 @@
 #   Content/Music/*.ogg              tracks of Content/Config/AmbientMusic.xml
 # needs: sox oggenc
 set -eu
+# Repeatable mode for every sox call (dither and stream serials included).
+export SOX_OPTS=${SOX_OPTS:--R}
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 sounds="$root/Content/Sounds"
