@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "AssertCapture.h"
+#include "Buffer.h"
+#include "Inventory/Inventory.h"
+#include "Logic/RestorePoint.h"
+#include "PlayerProfiles/Profile.h"
 #include "PreparedSaves.h"
 #include "TestFiles.h"
 
@@ -12,6 +17,32 @@ namespace {
 std::vector<char> readFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return std::vector<char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Which parts of two profile files differ, for the failure message.
+std::string decodedDifferences(const std::vector<char>& committed, const std::vector<char>& written) {
+  Profile before("committed");
+  Profile after("written");
+  Buffer a, b;
+  a.assign(committed.data(), static_cast<int>(committed.size()));
+  b.assign(written.data(), static_cast<int>(written.size()));
+  AssertCapture quiet;
+  if (!before.readFrom(a)) return "the committed file does not read as a profile";
+  if (!after.readFrom(b)) return "the written file does not read as a profile";
+  std::string out;
+  if (before.getCurrentLocationId() != after.getCurrentLocationId()) out += " location id;";
+  if (before.getInventory()->getItems().size() != after.getInventory()->getItems().size()) out += " item count;";
+  if (before.getJournalEntries().size() != after.getJournalEntries().size()) out += " journal;";
+  Buffer locationsA, locationsB;
+  before.getRestorePoint()->save(locationsA);
+  after.getRestorePoint()->save(locationsB);
+  if (before.getRestorePoint()->getSize() != after.getRestorePoint()->getSize()) {
+    out += " number of locations;";
+  } else if (locationsA.getByteSize() != locationsB.getByteSize() ||
+             !std::equal(locationsA.getData(), locationsA.getData() + locationsA.getByteSize(), locationsB.getData())) {
+    out += " location states;";
+  }
+  return out.empty() ? " the variables (or the order of items)" : out;
 }
 
 // The committed prepared saves are what the tool writes from today's Content/. A change
@@ -33,7 +64,8 @@ TEST(PreparedSaves, theCommittedCopiesMatchWhatTheToolWrites) {
     EXPECT_TRUE(expected == actual)
         << committed << " no longer matches what tools/savegen writes (" << actual.size()
         << " bytes committed, " << expected.size() << " written, first difference at byte "
-        << offset << "). Regenerate them with: " << PreparedSaves::kRegenerateCommand;
+        << offset << "; differs in:" << (actual.empty() ? std::string(" everything") : decodedDifferences(actual, expected))
+        << "). Regenerate them with: " << PreparedSaves::kRegenerateCommand;
   }
 }
 
