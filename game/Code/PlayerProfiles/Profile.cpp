@@ -165,7 +165,6 @@ void Profile::startFreshGame(const std::string& inventoryFile) {
 }
 
 void Profile::load() {
-  const std::string ownName = name_;
   if (!ProfileFiles::exists(getFilePath())) {
     if (!copyFrom(kSourceSaveFile)) {
       ProfileServices* services = PlayerProfiles::getSingleton()->getServices();
@@ -173,9 +172,14 @@ void Profile::load() {
       return;
     }
   }
-  if (!readFile()) return;
+  readBackKeepingName();
+}
+
+void Profile::readBackKeepingName() {
   // A copied prepared save holds another name; the profile stays who it is. A file of
   // its own keeps the name too, so a renamed profile is never renamed back.
+  const std::string ownName = name_;
+  if (!readFile()) return;
   name_ = ownName;
   save();
 }
@@ -183,10 +187,7 @@ void Profile::load() {
 void Profile::loadChapterSave(const int& chapter) {
   const std::string source = chapterSaveFile(chapter);
   if (!source.empty()) copyFrom(source);
-  const std::string ownName = name_;
-  if (!readFile()) return;
-  name_ = ownName;
-  save();
+  readBackKeepingName();
 }
 
 void Profile::resetToSourceSave() {
@@ -196,10 +197,7 @@ void Profile::resetToSourceSave() {
     startFreshGame(kFreshInventoryFile);
     return;
   }
-  const std::string ownName = name_;
-  if (!readFile()) return;
-  name_ = ownName;
-  save();
+  readBackKeepingName();
 }
 
 void Profile::deleteFile() { ProfileFiles::remove(getFilePath()); }

@@ -83,6 +83,8 @@ class Profile {
   // Reads the profile file into the members; false when it cannot be opened or is
   // damaged (then nothing changed).
   bool readFile();
+  // readFile, the profile's own name kept, then save.
+  void readBackKeepingName();
   // Copies a prepared save over the profile file; false when it failed.
   bool copyFrom(const std::string& source);
   void clearJournal();
