@@ -11,7 +11,7 @@ packages=(
   libogg-dev libvorbis-dev libtheora-dev
   libfreetype-dev libpng-dev fonts-dejavu-core
   libgtest-dev
-  xvfb xauth
+  xvfb xauth xdotool
 )
 # Only the content generators need these; pass --tools to get them too.
 if [ "${1:-}" = "--tools" ]; then

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The game as a player starts it: under a virtual X server of 1366 x 768 (the sample's game
+# area, so the window is exactly that size), with a fresh save folder. It must write its
+# settings file, take an F8 screenshot, and end with status 0 after a window close
+# followed by the quit dialog's quit button.
+#   game_run.sh <KRV> <close_window> <output folder>
+set -uo pipefail
+game=$1
+close_window=$2
+out=$3
+
+if [ "${GAME_RUN_INSIDE_X:-}" != 1 ]; then
+  rm -rf "$out"
+  mkdir -p "$out/home"
+  GAME_RUN_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1366x768x24" bash "$0" "$@"
+fi
+
+fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+export XDG_DATA_HOME=$out/home
+export SDL_AUDIODRIVER=dummy
+# The game ends through SDL_Quit and exit; Mesa's leftovers then match no suppression.
+export ASAN_OPTIONS=detect_leaks=0
+"$game" > "$out/game.log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name "Sample Voyage" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened (see $out/game.log)"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no game window"
+echo "game window $window"
+
+settings=$XDG_DATA_HOME/SampleVoyage/Settings.sav
+[ -f "$settings" ] || fail "no settings file at $settings"
+size=$(stat -c %s "$settings")
+[ "$size" -eq 35 ] || fail "a first start's settings file has 35 bytes, not $size"
+
+# Let the first screen come up, then F8 with the pointer inside the window.
+sleep 1
+xdotool mousemove 683 700
+xdotool key F8
+shot=$XDG_DATA_HOME/SampleVoyage/ScreenShots/ScrShot1.bmp
+for _ in $(seq 1 50); do
+  [ -f "$shot" ] && break
+  sleep 0.1
+done
+[ -f "$shot" ] || fail "F8 wrote no screenshot"
+cp "$shot" "$out/"
+echo "screenshot $out/ScrShot1.bmp"
+
+# A window close: the quit dialog opens (400 ms) and fades its buttons in (300 ms).
+"$close_window" "$window" || fail "the close request could not be sent"
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "a window close alone ended the game"
+# The open dialog, kept for a person to look at.
+xdotool key F8
+sleep 0.3
+cp "$XDG_DATA_HOME/SampleVoyage/ScreenShots/ScrShot2.bmp" "$out/" 2>/dev/null || fail "no screenshot of the dialog"
+# The quit button, centred at (573, 464) of the 1366 x 768 game area.
+xdotool mousemove 573 464
+sleep 0.2
+xdotool click 1
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "the game still runs after its quit button"
+fi
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the game ended with status $status (see $out/game.log)"
+echo "the game ended with status 0"
