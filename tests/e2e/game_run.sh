@@ -53,8 +53,17 @@ cp "$shot" "$out/"
 echo "screenshot $out/ScrShot1.bmp"
 
 # A window close: the quit dialog opens (400 ms) and fades its buttons in (300 ms).
-"$close_window" "$window" || fail "the close request could not be sent"
-sleep 1.5
+# Looked up again: the switch to full screen may have made the window anew.
+sent=0
+for _ in $(seq 1 20); do
+  for window in $(xdotool search --name "Sample Voyage" 2>/dev/null); do
+    "$close_window" "$window" 2>/dev/null && sent=1 && break
+  done
+  [ "$sent" = 1 ] && break
+  sleep 0.1
+done
+[ "$sent" = 1 ] || fail "the close request could not be sent"
+sleep 2.5
 kill -0 "$pid" 2>/dev/null || fail "a window close alone ended the game"
 # The open dialog, kept for a person to look at.
 xdotool key F8
