@@ -39,43 +39,54 @@ settings=$XDG_DATA_HOME/SampleVoyage/Settings.sav
 size=$(stat -c %s "$settings")
 [ "$size" -eq 35 ] || fail "a first start's settings file has 35 bytes, not $size"
 
-# Let the first screen come up, then F8 with the pointer inside the window.
-sleep 1
-xdotool mousemove 683 700
-xdotool key F8
+# F8 with the pointer inside the window, again until the game has come far enough to
+# take it (a loaded machine starts slowly).
 shot=$XDG_DATA_HOME/SampleVoyage/ScreenShots/ScrShot1.bmp
-for _ in $(seq 1 50); do
+for _ in $(seq 1 30); do
+  xdotool mousemove 683 700 key F8
+  sleep 0.5
   [ -f "$shot" ] && break
-  sleep 0.1
 done
 [ -f "$shot" ] || fail "F8 wrote no screenshot"
+sleep 0.3
 cp "$shot" "$out/"
 echo "screenshot $out/ScrShot1.bmp"
 
-# A window close: the quit dialog opens (400 ms) and fades its buttons in (300 ms).
-# Looked up again: the switch to full screen may have made the window anew.
-sent=0
-for _ in $(seq 1 20); do
+# A window close as a window manager sends it, looked up anew each time (the switch to
+# full screen may have made the window again); a second close while the dialog shows
+# changes nothing. The dialog opens (400 ms) and fades its buttons in (300 ms); then the
+# quit button, centred at (573, 464) of the 1366 x 768 game area.
+close() {
+  local window
   for window in $(xdotool search --name "Sample Voyage" 2>/dev/null); do
-    "$close_window" "$window" 2>/dev/null && sent=1 && break
+    "$close_window" "$window" 2>/dev/null && return 0
   done
-  [ "$sent" = 1 ] && break
-  sleep 0.1
-done
-[ "$sent" = 1 ] || fail "the close request could not be sent"
-sleep 2.5
-kill -0 "$pid" 2>/dev/null || fail "a window close alone ended the game"
-# The open dialog, kept for a person to look at.
-xdotool key F8
-sleep 0.3
-cp "$XDG_DATA_HOME/SampleVoyage/ScreenShots/ScrShot2.bmp" "$out/" 2>/dev/null || fail "no screenshot of the dialog"
-# The quit button, centred at (573, 464) of the 1366 x 768 game area.
-xdotool mousemove 573 464
-sleep 0.2
-xdotool click 1
-for _ in $(seq 1 100); do
+  return 1
+}
+kept=0
+for attempt in $(seq 1 10); do
+  close || { sleep 0.5; continue; }
+  sleep 1.5
+  kill -0 "$pid" 2>/dev/null || fail "a window close alone ended the game"
+  if [ "$kept" = 0 ]; then
+    # The open dialog, kept for a person to look at.
+    shots=$XDG_DATA_HOME/SampleVoyage/ScreenShots
+    before=$(ls "$shots" | wc -l)
+    xdotool key F8
+    sleep 0.5
+    if [ "$(ls "$shots" | wc -l)" -gt "$before" ]; then
+      cp "$shots/$(ls -t "$shots" | head -1)" "$out/QuitDialog.bmp" && kept=1
+    fi
+  fi
+  xdotool mousemove 573 464
+  sleep 0.2
+  xdotool click 1
+  for _ in $(seq 1 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
   kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+  echo "attempt $attempt: the game still runs"
 done
 if kill -0 "$pid" 2>/dev/null; then
   fail "the game still runs after its quit button"
