@@ -40,6 +40,11 @@ void ResourceManager::addTexture(const std::string& name, Texture* texture) {
   slot = texture;
 }
 
+int ResourceManager::appendTexture(Texture* texture) {
+  textures_.push_back(texture);
+  return static_cast<int>(textures_.size()) - 1;
+}
+
 Texture* ResourceManager::getTexture(const std::string& name) const {
   auto found = textureIndex_.find(name);
   return found == textureIndex_.end() ? nullptr : textures_[found->second];

@@ -29,6 +29,9 @@ class ResourceManager {
   // -1 for an unknown name.
   int getTextureIndex(const std::string& name) const;
   int getTextureCount() const { return static_cast<int>(textures_.size()); }
+  // Keeps a texture without a name (owned, released, reloaded and deleted with the named
+  // ones) and returns its index.
+  int appendTexture(Texture* texture);
 
   void addFont(const std::string& name, Font* font);
   Font* getFont(const std::string& name) const;

@@ -25,8 +25,12 @@ class ActiveElementRenderer {
   ActiveElement* getElement() const { return element_; }
   bool isShown() const { return shown_; }
   void setShown(bool shown) { shown_ = shown; }
+  // True: the scene draws the element a second time, after its widgets.
+  bool isOverWidgets() const { return overWidgets_; }
+  void setOverWidgets(bool overWidgets) { overWidgets_ = overWidgets; }
 
  protected:
+  bool overWidgets_ = false;
   bool shown_ = false;      // free for the derived renderers
   ActiveElement* element_;  // not owned
 };

@@ -31,6 +31,10 @@ class AdventureScreenBase : public ScreenBase, public AnimationPlayerListener {
   void loadAnimation(int animationId, std::string fileName);
   void playAnimation(int animationId, int layer, int x, int y);
 
+  // For a caller that removed the animation from the player itself: the destructor no
+  // longer unloads it (one entry of the id goes).
+  void forgetLoadedAnimation(int animationId) { removeFromVector(loadedAnimationIds_, animationId); }
+
   AnimationPlayer* getAnimationPlayer() const { return animationPlayer_; }
   const std::vector<int>& getLoadedAnimationIds() const { return loadedAnimationIds_; }
 

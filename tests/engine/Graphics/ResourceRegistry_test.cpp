@@ -143,3 +143,19 @@ TEST_F(ResourceRegistry, destroyHooksRunOnceBeforeAnythingIsDeletedAndReplaceByK
   }
   EXPECT_EQ(g_journal, (std::vector<std::string>{"hook sees pic", "other hook", "delete tex"}));
 }
+
+TEST_F(ResourceRegistry, appendedTexturesTakeTheNextIndicesAndLiveWithTheNamedOnes) {
+  {
+    ResourceManager resources;
+    resources.addTexture("named", new JournalTexture("tex-0"));
+    JournalTexture* unnamed = new JournalTexture("tex-1");
+    EXPECT_EQ(1, resources.appendTexture(unnamed));
+    EXPECT_EQ(2, resources.appendTexture(new JournalTexture("tex-2")));
+    resources.addTexture("later", new JournalTexture("tex-3"));
+    EXPECT_EQ(3, resources.getTextureIndex("later"));
+    EXPECT_EQ(unnamed, resources.getTexture(1));
+    resources.releaseResources(ResourceManager::TEXTURES);
+  }
+  EXPECT_EQ(g_journal, (std::vector<std::string>{"unload tex-0", "unload tex-1", "unload tex-2", "unload tex-3",
+                                                 "delete tex-0", "delete tex-1", "delete tex-2", "delete tex-3"}));
+}
