@@ -1,5 +1,15 @@
 #include "System/GeneratorRegistration.h"
 
+#include "Adventure/Elements/ActionAreaRenderer.h"
+#include "Adventure/Elements/AnimationPlayerItemRenderer.h"
+#include "Adventure/Elements/AnimationRenderer.h"
+#include "Adventure/Elements/BlinkingCollectableItemRenderer.h"
+#include "Adventure/Elements/ClickThroughTextureRenderer.h"
+#include "Adventure/Elements/CollectableItemRenderer.h"
+#include "Adventure/Elements/FishRenderer.h"
+#include "Adventure/Elements/FogRenderer.h"
+#include "Adventure/Elements/PlayAnimationRenderer.h"
+#include "Adventure/Elements/SimpleTextureRenderer.h"
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "ExtraClasses/InteractiveActionArea.h"
@@ -108,6 +118,17 @@ void registerElementGenerators() {
 void registerRendererGenerators() {
   ActiveElementRendererFactory* renderers = ActiveElementRendererFactory::getSingleton();
   renderers->loadCategories(kRendererCategoriesFile);
+  renderers->registerGenerator(0, &CollectableItemRenderer::create);
+  renderers->registerGenerator(1, &SimpleTextureRenderer::create);
+  renderers->registerGenerator(2, &ClickThroughTextureRenderer::create);
+  renderers->registerGenerator(3, &CollectableItemRenderer::create);
+  renderers->registerGenerator(4, &ActionAreaRenderer::create);
+  renderers->registerGenerator(5, &AnimationPlayerItemRenderer::create);
+  renderers->registerGenerator(6, &AnimationRenderer::create);
+  renderers->registerGenerator(7, &FogRenderer::create);
+  renderers->registerGenerator(8, &PlayAnimationRenderer::create);
+  renderers->registerGenerator(9, &FishRenderer::create);
+  renderers->registerGenerator(10, &BlinkingCollectableItemRenderer::create);
 }
 
 void registerClipCreators(kge::LogoSequenceManager& sequence) {

@@ -4,16 +4,13 @@
 #include "Actions/TinyActionDelay.h"
 #include "Actions/TinyActionSequence.h"
 #include "Graphics.h"
+#include "MyApp.h"
 #include "RandomGenerator.h"
-#include "SDLGameApp.h"
-#include "System/ResourceLists.h"
-#include "SystemInfo.h"
 
 namespace {
 
-bool runsHighVariant() {
-  return g_sdlApp && g_sdlApp->getSystemInfo() && isHighVariant(g_sdlApp->getSystemInfo()->getConfigurationAlias());
-}
+// Exactly "high" (case-sensitive); without the game's application the normal set.
+bool runsHighVariant() { return g_gameApp && g_gameApp->getConfigurationVariant() == "high"; }
 
 }  // namespace
 
