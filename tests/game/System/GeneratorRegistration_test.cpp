@@ -4,9 +4,20 @@
 #include <string>
 #include <typeinfo>
 
+#include "Adventure/Elements/ActionAreaRenderer.h"
+#include "Adventure/Elements/AnimationPlayerItemRenderer.h"
+#include "Adventure/Elements/AnimationRenderer.h"
+#include "Adventure/Elements/BlinkingCollectableItemRenderer.h"
+#include "Adventure/Elements/ClickThroughTextureRenderer.h"
+#include "Adventure/Elements/CollectableItemRenderer.h"
+#include "Adventure/Elements/FishRenderer.h"
+#include "Adventure/Elements/FogRenderer.h"
+#include "Adventure/Elements/PlayAnimationRenderer.h"
+#include "Adventure/Elements/SimpleTextureRenderer.h"
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "AssertCapture.h"
 #include "BaseClases/AdventureLocation.h"
+#include "ControlsTestKit.h"
 #include "ElementGeneratorsScope.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "ExtraClasses/InteractiveActionArea.h"
@@ -17,6 +28,7 @@
 #include "Logic/JourneyManager.h"
 #include "System/GeneratorRegistration.h"
 #include "TestGameApp.h"
+#include "Utilities/ActiveElementRendererFactory.h"
 
 namespace {
 
@@ -99,6 +111,37 @@ TEST(ElementGenerators, theLocationFileBuildsEveryTagThroughTheFactory) {
   EXPECT_EQ(location.getActionAreas().size(), 4u);
   EXPECT_EQ(location.getItems().size(), 1u);
   EXPECT_EQ(location.getAnimations().size(), 1u);
+}
+
+TEST(RendererRegistration, eachCategoryMakesItsRendererAndUnlistedIdsAreCollectables) {
+  controls_test::TestApp app;  // the renderers read the screen size when made
+  ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
+  factory->reset();
+  AssertCapture reports;
+  GeneratorRegistration::registerRendererGenerators();
+  factory->loadCategories("tests/data/renderers/Categories.xml");
+  EXPECT_EQ(0, reports.count()) << "all eleven registered once";
+  const std::type_info* expected[] = {
+      &typeid(CollectableItemRenderer),     &typeid(SimpleTextureRenderer),
+      &typeid(ClickThroughTextureRenderer), &typeid(CollectableItemRenderer),
+      &typeid(ActionAreaRenderer),          &typeid(AnimationPlayerItemRenderer),
+      &typeid(AnimationRenderer),           &typeid(FogRenderer),
+      &typeid(PlayAnimationRenderer),       &typeid(FishRenderer),
+      &typeid(BlinkingCollectableItemRenderer)};
+  for (int id = 0; id <= 10; ++id) {
+    Item item(nullptr);
+    item.setId(id);
+    ActiveElementRenderer* renderer = factory->createRenderer(&item);
+    ASSERT_NE(nullptr, renderer) << id;
+    EXPECT_EQ(*expected[id], typeid(*renderer)) << "category " << id;
+    delete renderer;
+  }
+  Item unlisted(nullptr);
+  unlisted.setId(424242);
+  ActiveElementRenderer* renderer = factory->createRenderer(&unlisted);
+  EXPECT_EQ(typeid(CollectableItemRenderer), typeid(*renderer));
+  delete renderer;
+  factory->reset();
 }
 
 }  // namespace
