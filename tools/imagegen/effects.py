@@ -92,9 +92,11 @@ def fish_frame(w, h, body, fin, i):
     return d.outline(d.smooth(w, h, shape), d.darker(body, 0.4), 1)
 
 
-FISH = {"FishA": ((240, 150, 40), (250, 200, 80)),
-        "FishB": ((80, 160, 220), (160, 210, 240)),
-        "FishC": ((200, 80, 120), (240, 150, 170))}
+# name -> body, fin, faces left. A fish's first swim is drawn as the picture is: FishB
+# serves the fish that start at the right and swim left first.
+FISH = {"FishA": ((240, 150, 40), (250, 200, 80), False),
+        "FishB": ((80, 160, 220), (160, 210, 240), True),
+        "FishC": ((200, 80, 120), (240, 150, 170), False)}
 
 
 def fog(w, h, seed):
@@ -211,9 +213,11 @@ def sample():
 
     for folder in ("Wreck", "Cove"):
         place = os.path.join(LOC, folder)
-        for name, (body, fin) in FISH.items():
-            d.save_png(strip([fish_frame(120, 60, body, fin, i) for i in range(3)], 3, 1),
-                       os.path.join(place, name + ".png"))
+        for name, (body, fin, left) in FISH.items():
+            frames = [fish_frame(120, 60, body, fin, i) for i in range(3)]
+            if left:
+                frames = [f.transpose(Image.Transpose.FLIP_LEFT_RIGHT) for f in frames]
+            d.save_png(strip(frames, 3, 1), os.path.join(place, name + ".png"))
             write_text(os.path.join(place, name + ".xml"), asset(1, (
                 '<StripAnimation textureFileName="Content/Locations/%s/%s.png" frameWidth="120" frameHeight="60" '
                 'numColumns="3" numRows="1" frameCount="3" frameDuration="160" randomFrame="true"/>' % (folder, name))))
