@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import drawing as d  # noqa: E402  (re-runs under the system Python when PIL is missing)
-from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
+from PIL import Image, ImageChops, ImageDraw, ImageFilter  # noqa: E402
 
 LOC = os.path.join("Content", "Locations")
 TESTS = os.path.join("tests", "data", "renderers")
@@ -100,21 +100,29 @@ FISH = {"FishA": ((240, 150, 40), (250, 200, 80), False),
 
 
 def fog(w, h, seed):
-    """Soft grey-white banks, densest in the middle band, wrapping left to right so two
+    """Soft grey-white banks, densest in the middle band and clear at the top and bottom
+    edges. Drawn and blurred three pictures wide, then the middle cut out, so that two
     copies side by side join without a seam."""
     rng = random.Random(seed)
-    mask = Image.new("L", (w // 4, h // 4), 0)
+    sw, sh = w // 4, h // 4
+    mask = Image.new("L", (sw * 3, sh), 0)
     dr = ImageDraw.Draw(mask)
-    sw, sh = mask.size
     for _ in range(60):
         x = rng.uniform(0, sw)
         y = rng.gauss(sh * 0.55, sh * 0.18)
         rx = rng.uniform(sw * 0.05, sw * 0.14)
         ry = rng.uniform(sh * 0.08, sh * 0.2)
         v = rng.randint(40, 110)
-        for dx in (-sw, 0, sw):  # drawn three times: the picture wraps around
-            dr.ellipse((x + dx - rx, y - ry, x + dx + rx, y + ry), fill=v)
-    mask = mask.filter(ImageFilter.GaussianBlur(6)).resize((w, h), Image.BICUBIC)
+        for copy in range(3):
+            cx = x + copy * sw
+            dr.ellipse((cx - rx, y - ry, cx + rx, y + ry), fill=v)
+    mask = mask.filter(ImageFilter.GaussianBlur(6)).crop((sw, 0, 2 * sw, sh))
+    # Fade out towards the top and bottom edges.
+    window = Image.new("L", (1, sh))
+    for y in range(sh):
+        window.putpixel((0, y), int(255 * math.sin(math.pi * (y + 0.5) / sh)))
+    mask = ImageChops.multiply(mask, window.resize((sw, sh)))
+    mask = mask.resize((w, h), Image.BILINEAR)
     img = Image.new("RGBA", (w, h), (232, 236, 240, 0))
     img.putalpha(mask)
     return img
@@ -296,6 +304,33 @@ def test_pictures():
     d.save_png(item, os.path.join(TESTS, "Item.png"))
 
 
+def demo_pictures():
+    """The renderer demo scene: a plain harbour-like backdrop and the pictures of its items."""
+    demo = os.path.join(TESTS, "Demo")
+    sky = d.vgradient(1366, 420, [(0.0, (70, 120, 190)), (1.0, (190, 210, 230))])
+    sea = d.vgradient(1366, 348, [(0.0, (40, 90, 140)), (1.0, (20, 50, 90))])
+    back = d.new(1366, 768)
+    d.over(back, sky, (0, 0))
+    d.over(back, sea, (0, 420))
+    d.save_png(back, os.path.join(demo, "Demo.png"))
+    d.save_png(d.rounded_box(200, 120, 10, (130, 90, 50), (60, 40, 20), 4), os.path.join(demo, "Crate.png"))
+    rope = d.smooth(64, 64, lambda dr, k: dr.ellipse((6 * k, 6 * k, 58 * k, 58 * k), outline=d.rgba((200, 160, 90)),
+                                                       width=10 * k))
+    d.save_png(rope, os.path.join(demo, "Rope.png"))
+    d.save_png(d.rounded_box(80, 60, 20, (120, 120, 120), (70, 70, 70), 3), os.path.join(demo, "Stone.png"))
+    shell = d.smooth(40, 40, lambda dr, k: dr.pieslice((2 * k, 2 * k, 38 * k, 38 * k), 180, 360,
+                                                       fill=d.rgba((240, 200, 190))))
+    d.save_png(shell, os.path.join(demo, "Shell.png"))
+    d.save_png(d.rounded_box(48, 48, 8, (200, 60, 60), (90, 20, 20), 3), os.path.join(demo, "Box.png"))
+
+    def star(dr, k):
+        c = 12 * k
+        dr.polygon([(c, 0), (c + 3 * k, c - 3 * k), (24 * k, c), (c + 3 * k, c + 3 * k), (c, 24 * k),
+                    (c - 3 * k, c + 3 * k), (0, c), (c - 3 * k, c - 3 * k)], fill=d.rgba((255, 255, 230)))
+    d.save_png(d.glow(d.smooth(24, 24, star), (255, 240, 160), 3, 0.9), os.path.join(demo, "Glint.png"))
+
+
 if __name__ == "__main__":
     sample()
     test_pictures()
+    demo_pictures()
