@@ -3,6 +3,7 @@
 // dialog asked for in the same frame stays) and brings the volumes back.
 #include <SDL/SDL_mixer.h>
 
+#include "CaptureChecks.h"
 #include "GenericEntry.h"
 #include "Harness.h"
 #include "MyApp.h"
@@ -30,10 +31,16 @@ KGE_HARNESS_GAME_SCENARIO(game_focus) {
   harness.runUntil(200);
   const size_t screensBefore = app.getScreens().size();
 
+  harness.captureFrame();
+  harness.expect(capture_checks::near(harness.capturedPixel(500, 100), 20, 40, 70, 2), "the first screen shows");
+  // The frame that sees the loss still draws: the one that stays on screen.
   harness.focus(harness.now(), false);
-  harness.frame();
+  harness.captureFrame();
   harness.expect(countOf<GlobalGamePauseScreen>(app) == 1 && app.topScreen() == g_gameApp->getPauseScreen(),
                  "focus loss pushes the pause screen");
+  harness.expect(capture_checks::near(harness.capturedPixel(500, 100), 6, 12, 21, 2),
+                 "it dims the game area with black of alpha 180");
+  capture_checks::saveCapture(harness.capture(), harness.width(), harness.height(), "game_paused.bmp");
   harness.expect(Mix_VolumeMusic(-1) == 0 && Mix_Volume(0, -1) == 0, "and mutes music and sound");
 
   // A second loss while inactive wakes the loop and replaces the screen.
