@@ -1,4 +1,4 @@
-// The framework end to end: the sample journey builds a new player's restore point, the
+// The framework end to end, with the game's plain world scene: the sample journey builds a new player's restore point, the
 // harbour is shown and played with the mouse - pick up the key, open the lighthouse close-up
 // with it and close it again, run the condition area whose ElementState hides the shell,
 // travel to the quay and back - and the shell is still hidden afterwards because its state
@@ -6,32 +6,26 @@
 #include <memory>
 #include <string>
 
+#include "Adventure/Locations/PlainWorldLocation.h"
 #include "Animation/AnimationPlayer.h"
 #include "ApplicationConfig.h"
 #include "BaseClases/ActiveElement.h"
-#include "BaseClases/ActiveElementMouseHandler.h"
 #include "BaseClases/ActiveElementRenderer.h"
 #include "BaseClases/AdventureLocation.h"
-#include "BaseClases/CloseUpListener.h"
 #include "BaseClases/CloseUpLocation.h"
-#include "BaseClases/LocationInputListener.h"
 #include "ConfigFile.h"
 #include "DataContainer.h"
-#include "ExtraClasses/ConditionActionArea.h"
 #include "GLTexture.h"
 #include "Graphics.h"
 #include "Harness.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
-#include "KGEBridge/AdventureScreenBase.h"
 #include "LocationElements/ActionArea.h"
 #include "LocationElements/Item.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
 #include "Scenario.h"
-#include "Scripting/ConditionHandler.h"
-#include "StringUtils.h"
 #include "System/GeneratorRegistration.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 
@@ -72,108 +66,53 @@ class PopUp : public CloseUpLocation {
   }
 };
 
-// A world scene: the location and its screen in one object, as the game's scenes are.
-class Scene : public AdventureScreenBase,
-              public AdventureLocation,
-              public ConditionHandler,
-              public LocationInputListener,
-              public CloseUpListener {
+// The game's world scene, telling the log what it hears; what it does is its own.
+class Scene : public PlainWorldLocation {
  public:
-  explicit Scene(int id) : AdventureLocation(id), router_(g_inventory->getHeldSlot(), &elements_) {
-    router_.listener = this;
+  explicit Scene(int id) : PlainWorldLocation(id) {
+    setHeldItemSlot(g_inventory->getHeldSlot());
+    setVariables(g_variables);
   }
-  ~Scene() override { JourneyManager::getSingleton()->unregisterLiveLocation(this); }
 
-  void loadFromXml(const std::string& fileName) override { loadLocationXml(fileName); }
-
-  void loadResources() override {
-    backgroundTexture_ = GLTexture::getShared(path_ + imageFileName_, resourceManager_);
-  }
   void init() override {
-    AdventureScreenBase::init();
-    ActiveElementRendererFactory::getSingleton()->createRenderers(elements_, this, path_);
-    JourneyManager::getSingleton()->registerLiveLocation(this);
+    PlainWorldLocation::init();
     note("scene " + str(id_) + ": shown");
   }
-  void renderUnderWidgets(Graphics* g) override {
-    if (backgroundTexture_) g->drawTexture(0, 0, backgroundTexture_, Color::white);
-    for (ActiveElement* element : elements_) {
-      if (!element->isVisible() || !element->getRenderer()) continue;
-      g->pushMatrix();
-      g->translate(static_cast<float>(element->getX()), static_cast<float>(element->getY()));
-      element->getRenderer()->render(g);
-      g->popMatrix();
-    }
+  void onPopped(GameApp* app) override {
+    note("scene " + str(id_) + ": leaving");
+    PlainWorldLocation::onPopped(app);
   }
-
-  // Mouse events no widget took go to the element router.
-  void onMouseDown(MouseEvent* event) override { router_.onMouseDown(event); }
-  void onMouseMove(MouseEvent* event) override { router_.onMouseMove(event); }
-  void onMouseUp(MouseEvent* event) override { router_.onMouseUp(event); }
 
   void elementClicked(ActiveElement* element) override { note("scene: element clicked " + str(element->getId())); }
   void emptySpaceClicked() override { note("scene: empty space clicked"); }
-  void elementEntered(ActiveElement* element) override { (void)element; }
-  void elementLeft(ActiveElement* element) override { (void)element; }
 
   void itemClicked(int itemId) override { note("scene: item collected " + str(itemId)); }
   void areaClicked(int areaId) override {
     note("scene: area clicked " + str(areaId));
-    if (ActionArea* area = getActionArea(areaId)) goTo(area->getLocationId());
+    PlainWorldLocation::areaClicked(areaId);
   }
   void areaOpenedWithItem(int areaId, int itemId) override {
     note("scene: area opened " + str(areaId) + " with item " + str(itemId));
-    if (ActionArea* area = getActionArea(areaId)) goTo(area->getLocationId());
+    PlainWorldLocation::areaOpenedWithItem(areaId, itemId);
   }
   void itemRequiredToOpen(int areaId, int itemId) override {
     note("scene: area " + str(areaId) + " needs item " + str(itemId));
   }
   void extendedAreaClicked(int areaId, int subType, ActionArea* area) override {
     note("scene: extended area " + str(areaId) + " subtype " + str(subType));
-    if (ConditionActionArea* conditional = dynamic_cast<ConditionActionArea*>(area)) {
-      handleCondition(conditional->getCondition(), g_variables);
-    }
+    PlainWorldLocation::extendedAreaClicked(areaId, subType, area);
   }
 
   void closeUpOpened(int locationId) override { note("scene: close-up opened " + str(locationId)); }
   void closeUpClosed(int locationId) override { note("scene: close-up closed " + str(locationId)); }
-
- private:
-  void goTo(int locationId) {
-    JourneyManager* journey = JourneyManager::getSingleton();
-    RestorePoint* restorePoint = journey->getRestorePoint();
-    AdventureLocation* next = journey->createLocation(locationId);
-    if (!next) return;
-    restorePoint->restoreLocation(next);
-    if (PopUp* popUp = dynamic_cast<PopUp*>(next)) {
-      popUp->setCloseUpListener(this);
-      popUp->setZ(100);
-      addWidget(popUp);
-      return;
-    }
-    Scene* scene = dynamic_cast<Scene*>(next);
-    if (!scene) {
-      delete next;
-      return;
-    }
-    note("scene " + str(id_) + ": leaving for " + str(locationId));
-    restorePoint->saveLocation(this);
-    journey->unregisterLiveLocation(this);
-    g_app->popScreen();
-    g_app->pushScreen(scene);
-  }
-
-  ActiveElementMouseHandler router_;
 };
 
 AdventureLocation* createWorldLocation(const LocationDescriptor::Attributes& attributes) {
-  auto id = attributes.find("id");
-  return new Scene(id == attributes.end() ? -1 : StringUtils::toInt(id->second.c_str(), -1));
+  return new Scene(GeneratorRegistration::attributeInt(attributes, "id", -1));
 }
 
 AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& attributes) {
-  auto id = attributes.find("id");
-  return new PopUp(id == attributes.end() ? -1 : StringUtils::toInt(id->second.c_str(), -1));
+  return new PopUp(GeneratorRegistration::attributeInt(attributes, "id", -1));
 }
 
 // What the inventory bar does on a press on an item slot: the item goes into the held-item
@@ -271,10 +210,10 @@ KGE_HARNESS_SCENARIO(adventure_journey) {
       "scene: extended area 1010 subtype 2",
       "scene: element clicked 1010",
       "scene: area clicked 1009",
-      "scene 100: leaving for 102",
+      "scene 100: leaving",
       "scene 102: shown",
       "scene: area clicked 1401",
-      "scene 102: leaving for 100",
+      "scene 102: leaving",
       "scene 100: shown",
   };
   int at = 0;

@@ -4,18 +4,27 @@
 #include "BaseClases/ActiveElementRenderer.h"
 #include "BaseClases/CloseUpLocation.h"
 #include "Color.h"
+#include "DataContainer.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "GLTexture.h"
 #include "GameApp.h"
 #include "Graphics.h"
+#include "Inventory/Inventory.h"
 #include "LocationElements/ActionArea.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "PlayerProfiles/Profile.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 
 PlainWorldLocation::PlainWorldLocation(int id) : AdventureLocation(id), input_(nullptr, &elements_) {
   locationKind_ = KIND_WORLD;
   input_.listener = this;
+  // The current player's held item and variables, when a player is loaded.
+  if (Profile* profile = PlayerProfiles::getSingleton()->getCurrentProfile()) {
+    if (profile->getInventory()) input_.heldSlot = profile->getInventory()->getHeldSlot();
+    variables_ = profile->getDataContainer();
+  }
 }
 
 PlainWorldLocation::~PlainWorldLocation() { JourneyManager::getSingleton()->unregisterLiveLocation(this); }

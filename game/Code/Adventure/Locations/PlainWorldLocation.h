@@ -51,8 +51,8 @@ class PlainWorldLocation : public AdventureScreenBase,
   void closeUpOpened(int locationId) override { (void)locationId; }
   void closeUpClosed(int locationId) override { (void)locationId; }
 
-  // The held-item slot the elements see and the variables condition areas read; both
-  // may be null (no player loaded).
+  // The held-item slot the elements see and the variables condition areas read: the
+  // current player's at construction; both may be null (no player loaded).
   void setHeldItemSlot(HeldItemSlot* slot) { input_.heldSlot = slot; }
   void setVariables(const DataContainer* variables) { variables_ = variables; }
 
