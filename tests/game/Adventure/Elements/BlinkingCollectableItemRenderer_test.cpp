@@ -26,9 +26,11 @@ class BlinkingItem : public renderer_test::RendererTest {
 };
 
 TEST_F(BlinkingItem, waitsTenToTwentyFiveSecondsBrightensOverTwoAndFadesOverTwoPointOne) {
+  blinking->init(screen, kData);
+  // Drawn again right after the reseed: the picture's upload may draw from the source too.
   const std::vector<int> draws = reseedRandom(5, 1);
   const int wait = 10000 + draws[0] % 15000;
-  blinking->init(screen, kData);
+  blinking->startBlink();
   const TinyAction* firstBlink = blinking->getBlinkAction();
   ASSERT_NE(nullptr, firstBlink);
   int peakAt = 0;
