@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "BaseClases/ActiveElement.h"
+#include "BaseClases/AdventureLocation.h"
 #include "ConfigFile.h"
 #include "DataContainer.h"
 #include "DataObject.h"
@@ -107,7 +109,29 @@ bool declared(const Profile& profile, const char* key, std::string& error) {
   return false;
 }
 
+// The chapter table names places and elements of the sample game's data: each must still
+// be there, or the save would quietly hold a state nobody asked for.
+bool elementExists(const ElementState& state, std::string& error) {
+  JourneyManager* journey = JourneyManager::getSingleton();
+  AdventureLocation* location = journey->createTemporaryLocation(state.locationId);
+  bool found = false;
+  if (location) {
+    journey->getRestorePoint()->restoreLocation(location);
+    for (const ActiveElement* element : location->getElements()) found = found || element->getId() == state.elementId;
+    journey->destroyTemporaryLocation(location);
+  }
+  if (!found) {
+    error = "location " + std::to_string(state.locationId) + " has no element " + std::to_string(state.elementId);
+  }
+  return found;
+}
+
 bool applyChapter(Profile& profile, const Chapter& chapter, std::string& error) {
+  JourneyManager* journey = JourneyManager::getSingleton();
+  if (!journey->getDescriptor(chapter.locationId)) {
+    error = "the journey has no location " + std::to_string(chapter.locationId);
+    return false;
+  }
   profile.setCurrentLocationId(chapter.locationId);
   BaseDataContainer* variables = profile.getDataContainer();
   for (const char* flag : chapter.trueFlags) {
@@ -129,8 +153,8 @@ bool applyChapter(Profile& profile, const Chapter& chapter, std::string& error) 
     }
     profile.getInventory()->setItemEquipped(itemId, true);
   }
-  JourneyManager* journey = JourneyManager::getSingleton();
   for (const ElementState& state : chapter.elements) {
+    if (!elementExists(state, error)) return false;
     journey->applyElementState(state.locationId, state.elementId, state.enabled, state.visible);
   }
   for (const JournalRecord& record : chapter.journal) {
