@@ -6,7 +6,9 @@
 
 #include "AssertCapture.h"
 #include "Buffer.h"
+#include "DataContainer.h"
 #include "Inventory/Inventory.h"
+#include "Inventory/InventoryItem.h"
 #include "Logic/RestorePoint.h"
 #include "PlayerProfiles/Profile.h"
 #include "PreparedSaves.h"
@@ -66,6 +68,46 @@ TEST(PreparedSaves, theCommittedCopiesMatchWhatTheToolWrites) {
         << " bytes committed, " << expected.size() << " written, first difference at byte "
         << offset << "; differs in:" << (actual.empty() ? std::string(" everything") : decodedDifferences(actual, expected))
         << "). Regenerate them with: " << PreparedSaves::kRegenerateCommand;
+  }
+}
+
+// What the main menu and a new game rely on: the start of the game at 20012 with nothing
+// done, and each chapter at its own place with the voyage's earlier parts done.
+TEST(PreparedSaves, theCommittedSavesStartWhereTheGameExpects) {
+  const struct {
+    const char* file;
+    int locationId;
+    size_t journal;
+    const char* flagSet;  // a variable true at that point (none for the start)
+  } cases[] = {
+      {"KRV_SourceSaveGame", 20012, 0, nullptr},
+      {"KRV_Save_Bimini", 20016, 2, "HO_1201_FINISHED"},
+      {"KRV_Save_Island", 20014, 2, "FORGE_REACHED"},
+      {"KRV_Save_Mexico", 20017, 3, "RUSTY_HELMET_CUTSCENE"},  // a cut-scene: no state of its own
+      {"KRV_Save_Egypt", 20018, 4, "TEMPLE_VISITED"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<char> bytes = readFile(std::string("Content/Config/") + c.file);
+    Buffer buffer;
+    buffer.assign(bytes.data(), static_cast<int>(bytes.size()));
+    Profile profile("reader");
+    AssertCapture quiet;
+    ASSERT_TRUE(profile.readFrom(buffer)) << c.file;
+    EXPECT_EQ(profile.getCurrentLocationId(), c.locationId) << c.file;
+    EXPECT_FALSE(profile.isStarted()) << c.file;
+    EXPECT_EQ(profile.getLastHelpKey(), "") << c.file;
+    EXPECT_EQ(profile.getHelpRepeatCount(), -1) << c.file;
+    EXPECT_EQ(profile.getJournalEntries().size(), c.journal) << c.file;
+    EXPECT_NE(profile.getRestorePoint()->getBuffer(20012), nullptr) << c.file << " holds the harbour";
+    if (c.locationId != 20017) {
+      EXPECT_NE(profile.getRestorePoint()->getBuffer(c.locationId), nullptr) << c.file << " holds its place";
+    }
+    if (c.flagSet) {
+      EXPECT_TRUE(profile.getDataContainer()->getBool(c.flagSet, false)) << c.file << " " << c.flagSet;
+    } else {
+      for (const auto& item : profile.getInventory()->getItems()) EXPECT_FALSE(item.second->equipped) << item.first;
+      EXPECT_FALSE(profile.getDataContainer()->getBool("HARBOUR_VISITED", true));
+    }
   }
 }
 
