@@ -356,3 +356,24 @@ def save_webp(img, path, quality=90):
     tmp = _target(path)
     img.convert("RGB").save(tmp, "WEBP", quality=quality, method=4)
     os.replace(tmp, path)
+
+
+def rock(w, h, base=(120, 110, 100), seed=4):
+    """Weathered rock: large soft shading, smaller blotches and a few dark cracks."""
+    rng = random.Random(seed)
+    img = new(w, h, base)
+    for scale, amount in ((max(8, min(w, h) // 4), 60), (max(4, min(w, h) // 16), 34), (3, 16)):
+        n = noise_layer(w, h, rng.randint(0, 1 << 30), scale)
+        offset = n.point(lambda v, a=amount: int((v - 128) * a / 128) + 128)
+        r, g, b, a = img.split()
+        img = Image.merge("RGBA", [ImageChops.add(c, offset, 1, -128) for c in (r, g, b)] + [a])
+    dr = ImageDraw.Draw(img)
+    for _ in range(max(3, w * h // 40000)):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        pts = [(x, y)]
+        for _ in range(rng.randint(3, 7)):
+            x += rng.uniform(-30, 30)
+            y += rng.uniform(5, 30)
+            pts.append((x, y))
+        dr.line(pts, fill=darker(base, 0.45), width=2)
+    return img

@@ -283,6 +283,19 @@ TEMPLE = {"door": (610, 250, 760, 470), "mapstone": (1230, 40, 1340, 150), "rubb
           "boat": (1060, 470, 1340, 650)}
 
 
+STATUE_GLOW = (160, 320)  # the glow the statue's step plays over it, at the statue's top left - (30, 40)
+
+
+def statue_glow_scene():
+    """A non-looping key-frame scene: the glow rises and fades (its end frees the step)."""
+    w, h = STATUE_GLOW
+    key = ('    <KeyFrame TimeStamp="%d" TypeInterpolator="0" Type="0" x="0" y="0" z="0" ScaleX="100" ScaleY="100" Angle="0" '
+           'Red="255" Green="255" Blue="255" Alpha="%d"/>\n')
+    return ('<?xml version="1.0" ?>\n<Scene name="StatueGlow" loop="0" length="1600">\n  <Screen Width="%d" Height="%d"/>\n'
+            '  <Object file="StatueGlow.png" type="0">\n' % (w, h) + key % (0, 0) + key % (600, 255) + key % (1600, 0) +
+            '  </Object>\n</Scene>\n')
+
+
 def temple_file():
     L = TEMPLE
     statue = steps('<PlayAnimation animationId="70001" animFileName="Anims/StatueGlow.xml" layer="40" x="%d" y="%d" actionAreaToDisableId="2805"/>'
@@ -400,7 +413,11 @@ def main():
     d.save_png(it.crowbar(120, 50), os.path.join(folder("Cove"), "Crowbar.png"))
     d.save_png(it.oar(110, 90), os.path.join(folder("Wreck"), "Oar.png"))
     d.save_png(it.rubble(300, 200), os.path.join(folder("Temple"), "Rubble.png"))
-    d.save_png(it.awning(1366, 150), os.path.join(folder("Market"), "Awning.png"))
+    glow = d.radial(STATUE_GLOW[0], STATUE_GLOW[1], (STATUE_GLOW[0] / 2, STATUE_GLOW[1] * 0.45), STATUE_GLOW[0] * 0.55,
+                    (255, 236, 150, 200), (255, 220, 120, 0))
+    d.save_png(glow, os.path.join(folder("Temple"), "Anims", "StatueGlow.png"))
+    write_text(os.path.join(folder("Temple"), "Anims", "StatueGlow.xml"), statue_glow_scene())
+    d.save_png(it.awning(1366, 96), os.path.join(folder("Market"), "Awning.png"))
     for i, _, drawer, (w, h), _ in MARKET_ITEMS:
         d.save_png(drawer(w, h), os.path.join(folder("Market"), "Item_%d.png" % i))
     for i, _, drawer, (w, h), _ in HALL_ITEMS:

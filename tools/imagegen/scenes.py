@@ -292,7 +292,8 @@ def market(L):
     img = d.new(W, H, (90, 60, 40))
     back = d.wood(W, 420, (120, 82, 50), 21, plank=60, vertical=True)
     d.over(img, back, (0, 0))
-    floor = d.stone(W, 348, (150, 130, 110), 22, block=(90, 40))
+    floor = d.stone(W, 348, (130, 112, 94), 22, block=(170, 34), mortar=(80, 70, 60))
+    floor.alpha_composite(d.vgradient(W, 348, [(0.0, (0, 0, 0, 110)), (0.4, (0, 0, 0, 30)), (1.0, (0, 0, 0, 0))]))
     d.over(img, floor, (0, 420))
     dr = ImageDraw.Draw(img)
     rng = random.Random(23)
@@ -337,14 +338,46 @@ def market(L):
         dr.rounded_rectangle((bx, 560, bx + 120, 720), 26, fill=(120, 76, 40, 255), outline=(40, 24, 10, 255), width=3)
         for yy in (580, 640, 700):
             dr.line((bx + 4, yy, bx + 116, yy), fill=(80, 80, 86, 255), width=6)
+    # goods on the tables: bread, cheese, cloth, pots, a pumpkin
+    for gx, gy, kind in ((120, 452, "bread"), (200, 458, "cheese"), (300, 446, "cloth"), (380, 452, "pot"), (470, 440, "pumpkin"),
+                         (680, 480, "pot"), (760, 482, "bread"), (880, 474, "cheese"), (1100, 476, "cloth"), (1180, 466, "pumpkin"),
+                         (1250, 480, "bread")):
+        if kind == "bread":
+            dr.ellipse((gx, gy - 16, gx + 56, gy + 10), fill=(190, 130, 60, 255), outline=(100, 60, 20, 255), width=2)
+            for j in range(3):
+                dr.arc((gx + 8 + j * 14, gy - 12, gx + 20 + j * 14, gy + 2), 200, 340, fill=(240, 200, 130, 255), width=2)
+        elif kind == "cheese":
+            dr.ellipse((gx, gy - 22, gx + 50, gy + 10), fill=(236, 200, 80, 255), outline=(150, 110, 30, 255), width=2)
+            dr.polygon([(gx + 25, gy - 6), (gx + 50, gy - 14), (gx + 48, gy + 2)], fill=(250, 226, 130, 255))
+        elif kind == "cloth":
+            for j, c in enumerate(((90, 40, 110), (40, 110, 90), (200, 150, 40))):
+                dr.rounded_rectangle((gx + j * 6, gy - 18 - j * 14, gx + 70 + j * 6, gy - 4 - j * 14), 6, fill=c + (255,), outline=(30, 20, 10, 255))
+        elif kind == "pot":
+            dr.ellipse((gx, gy - 40, gx + 44, gy + 4), fill=(150, 80, 50, 255), outline=(60, 30, 20, 255), width=2)
+            dr.rectangle((gx + 12, gy - 48, gx + 32, gy - 36), fill=(130, 70, 44, 255), outline=(60, 30, 20, 255))
+        else:
+            dr.ellipse((gx, gy - 36, gx + 54, gy + 6), fill=(226, 120, 30, 255), outline=(120, 50, 10, 255), width=2)
+            for j in (14, 27, 40):
+                dr.arc((gx + j - 10, gy - 36, gx + j + 10, gy + 6), 270, 450, fill=(170, 80, 20, 255), width=2)
+            dr.line((gx + 27, gy - 36, gx + 30, gy - 46), fill=(80, 100, 30, 255), width=4)
+    # fish hanging from the beam and a rope of onions
+    for fx in (900, 940, 980):
+        dr.line((fx, 0, fx, 70), fill=(60, 40, 20, 255), width=2)
+        d.over(img, it.fish(60, 30).rotate(90, expand=True), (fx - 15, 60))
+    for oy in range(90, 300, 22):
+        dr.ellipse((76, oy, 100, oy + 24), fill=(200, 150, 90, 255), outline=(120, 80, 40, 255))
     # hanging lanterns
     for lx in (300, 700, 1100):
         dr.line((lx, 0, lx, 60), fill=(40, 30, 20, 255), width=3)
         d.over(img, d.glow(it.oil_lamp(60, 50), (255, 210, 120), 14, 1.2), (lx - 30, 50))
-    # the way out
+    # the way out: a door open onto the sunny quay
     ex = L["exit"]
-    dr.rectangle((ex[0], ex[1] - 120, ex[2], ex[3]), fill=(230, 220, 180, 255))
-    dr.rectangle((ex[0], ex[1] - 120, ex[2], ex[3]), outline=(60, 40, 20, 255), width=8)
+    door = (ex[0], ex[1] - 140, ex[2], ex[3])
+    outside = d.vgradient(door[2] - door[0], door[3] - door[1], [(0.0, (150, 200, 236)), (0.45, (200, 226, 240)),
+                                                                  (0.46, (60, 120, 150)), (0.62, (40, 96, 120)),
+                                                                  (0.63, (150, 110, 70)), (1.0, (120, 84, 50))])
+    d.over(img, outside, door[:2])
+    dr.rectangle(door, outline=(60, 40, 20, 255), width=10)
     return d.grain(img, 24, 8)
 
 
@@ -501,26 +534,41 @@ def cove(L):
     """A quiet cove at dawn: cliffs, calm water, a beach, a fisher on a rock, the boat."""
     img = sky((140, 150, 180), (240, 200, 170), 330)
     clouds(img, 51, 60, 240, 5, (255, 230, 220, 140))
-    # cliffs left and right
+    # cliffs left and right: rock seen against the dawn sky
     cliffs = d.new(W, H)
     cd = ImageDraw.Draw(cliffs)
-    cd.polygon([(0, 80), (140, 120), (260, 260), (330, 420), (300, 560), (0, 600)], fill=(110, 96, 90, 255))
-    cd.polygon([(W, 60), (1220, 100), (1100, 240), (1040, 400), (1080, 560), (W, 600)], fill=(100, 88, 86, 255))
-    cd.polygon([(0, 80), (140, 120), (160, 150), (0, 130)], fill=(70, 120, 70, 255))
-    cd.polygon([(W, 60), (1220, 100), (1200, 130), (W, 110)], fill=(70, 120, 70, 255))
-    stone = d.stone(W, H, (120, 104, 96), 52, block=(120, 60), mortar=(90, 78, 72))
-    cl = d.with_alpha(stone, cliffs.split()[3].point(lambda v: v * 120 // 255))
-    img.alpha_composite(cliffs)
-    img.alpha_composite(cl)
+    cd.polygon([(0, 80), (140, 120), (230, 220), (300, 330), (340, 450), (300, 560), (0, 600)], fill=(255, 255, 255, 255))
+    cd.polygon([(W, 60), (1230, 100), (1120, 220), (1050, 360), (1070, 560), (W, 600)], fill=(255, 255, 255, 255))
+    rocks = d.rock(W, H, (118, 104, 98), 52)
+    # lit from the left: the right cliff's face is darker
+    rocks.alpha_composite(d.hgradient(W, H, [(0.0, (255, 220, 190, 30)), (0.5, (0, 0, 0, 0)), (1.0, (20, 10, 30, 70))]))
+    img.alpha_composite(d.with_alpha(rocks, cliffs.split()[3]))
+    grass = d.new(W, H)
+    gd = ImageDraw.Draw(grass)
+    gd.polygon([(0, 70), (140, 110), (170, 140), (120, 150), (0, 128)], fill=(70, 120, 70, 255))
+    gd.polygon([(W, 50), (1230, 92), (1205, 124), (1280, 118), (W, 104)], fill=(70, 120, 70, 255))
+    img.alpha_composite(grass)
     sea(img, 330, 560, (150, 160, 180), (70, 110, 130), 53)
     # beach
     beach = sm(lambda dr, k: dr.polygon(k_pts([(0, 560), (400, 520), (900, 530), (W, 560), (W, H), (0, H)], k), fill=(214, 190, 150, 255)))
     img.alpha_composite(beach)
     # the fisher's rock
     fx0, fy0, fx1, fy1 = L["fisher"]
-    rock = sm(lambda dr, k: dr.polygon(k_pts([(fx0 - 60, fy1 + 40), (fx0 - 30, fy1 - 30), (fx1 + 20, fy1 - 40), (fx1 + 70, fy1 + 40)], k),
-                                       fill=(96, 90, 86, 255), outline=(50, 46, 44, 255)))
-    img.alpha_composite(rock)
+    bm = sm(lambda dr, k: dr.polygon(k_pts([(fx0 - 60, fy1 + 40), (fx0 - 50, fy1 - 10), (fx0 - 10, fy1 - 38), (fx1 + 10, fy1 - 44),
+                                             (fx1 + 60, fy1 - 10), (fx1 + 76, fy1 + 40)], k), fill=(255, 255, 255, 255)))
+    d.ground_shadow(img, (fx0 - 70, fy1 + 20, fx1 + 90, fy1 + 60), 100, 8)
+    img.alpha_composite(d.with_alpha(d.rock(W, H, (104, 98, 94), 56), bm.split()[3]))
+    # pebbles, shells and a line of weed where the tide turns
+    rng = random.Random(57)
+    pd = ImageDraw.Draw(img)
+    for _ in range(90):
+        x, y = rng.uniform(0, W), rng.uniform(575, 760)
+        r = rng.uniform(2, 7) * (0.6 + (y - 560) / 300)
+        g = rng.randint(-30, 30)
+        pd.ellipse((x - r * 1.4, y - r, x + r * 1.4, y + r), fill=(150 + g, 140 + g, 126 + g, 255))
+    for x in range(0, W, 14):
+        y = 566 + 6 * math.sin(x / 60) + rng.uniform(-2, 2)
+        pd.line((x, y, x + 12, y + rng.uniform(-3, 3)), fill=(70, 90, 50, 255), width=3)
     person(img, (fx0, fy0, fx1, fy1 - 30), (90, 110, 60), "straw", beard=False, facing=1)
     # fishing rod
     ImageDraw.Draw(img).line((fx1 - 10, fy0 + 120, fx1 + 190, fy0 - 40), fill=(60, 40, 20, 255), width=4)
@@ -539,8 +587,9 @@ def cove(L):
 def forge(L):
     """The forge inside a stone hall: the hearth, the anvil, tools on the wall, a door out."""
     img = d.stone(W, H, (110, 96, 86), 61, block=(96, 48), mortar=(60, 50, 44))
-    floor = d.stone(W, 268, (96, 80, 70), 62, block=(140, 40), mortar=(50, 40, 34))
-    d.over(img, floor, (0, 500))
+    floor = d.stone(W, 268, (84, 70, 62), 62, block=(180, 36), mortar=(40, 32, 28))
+    floor.alpha_composite(d.vgradient(W, 268, [(0.0, (0, 0, 0, 120)), (1.0, (0, 0, 0, 0))]))
+    d.over(img, floor, (0, 520))
     dr = ImageDraw.Draw(img)
     # beams
     for y in (40, 150):
@@ -581,6 +630,17 @@ def forge(L):
     d.over(img, door, (dx0, dy0))
     dr.rectangle((dx0, dy0, dx1, dy1), outline=(40, 24, 10, 255), width=5)
     dr.ellipse((dx0 + 20, (dy0 + dy1) / 2 - 10, dx0 + 40, (dy0 + dy1) / 2 + 10), fill=(200, 170, 80, 255))
+    # bellows beside the hearth and a quenching barrel
+    bel = it.Pen(140, 70)
+    bel.poly([(0.0, 0.5), (0.3, 0.05), (0.8, 0.2), (0.8, 0.8), (0.3, 0.95)], (110, 70, 40), (40, 24, 10), 0.03)
+    bel.poly([(0.8, 0.4), (1.0, 0.46), (1.0, 0.54), (0.8, 0.6)], (90, 90, 96), (30, 30, 34), 0.03)
+    d.over(img, bel.done(), (400, 450))
+    dr.rounded_rectangle((900, 420, 1010, 560), 20, fill=(110, 70, 40, 255), outline=(40, 24, 10, 255), width=3)
+    for yy in (440, 500, 550):
+        dr.line((902, yy, 1008, yy), fill=(70, 70, 76, 255), width=6)
+    dr.ellipse((904, 412, 1006, 440), fill=(30, 60, 80, 255), outline=(40, 24, 10, 255), width=3)
+    # a rusty helmet waits on a shelf: the forge's secret
+    dr.rectangle((640, 250, 790, 262), fill=(90, 58, 30, 255), outline=(40, 24, 10, 255))
     # warm light over everything
     img.alpha_composite(d.new(W, H, (255, 150, 60, 24)))
     return d.grain(img, 65, 8)
