@@ -1,8 +1,13 @@
 // The real application's start-up installs the global fonts, the cursors and the music
-// table, and its per-frame hook follows a finished track with the next one.
+// table; the custom-cursor setting swaps the platform pointer for a drawn picture; the
+// per-frame hook follows a finished track with the next one.
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
+#include <string>
+#include <vector>
+
+#include "ApplicationConfig.h"
 #include "Font.h"
 #include "Harness.h"
 #include "MyApp.h"
@@ -29,6 +34,36 @@ KGE_HARNESS_GAME_SCENARIO(game_music_and_cursors) {
     cursors->changeCursor(4);
     harness.expect(SDL_GetCursor() == cursors->getCursors().at(4), "a scene can switch to the map pointer");
     cursors->changeCursor(0);
+
+    // Custom mode: the platform pointer is blanked and the picture is drawn at the pointer.
+    SDL_WarpMouse(400, 300);
+    harness.frame();
+    harness.captureFrame();
+    const std::vector<unsigned char> before = harness.capture();
+    g_gameApp->setUseCustomCursor(true);
+    harness.expect(app.getCursor() != nullptr && SDL_GetCursor() == cursors->getCursors().at(-1),
+                   "custom mode draws a picture and blanks the platform pointer");
+    harness.captureFrame();
+    int changed = 0;
+    for (int y = 300; y < 332; ++y) {
+      for (int x = 400; x < 432; ++x) {
+        const SDL_Color now = harness.capturedPixel(x, y);
+        const size_t at = (static_cast<size_t>(y) * app.getWidth() + x) * 4;
+        if (at + 2 < before.size() && (now.r != before[at] || now.g != before[at + 1] || now.b != before[at + 2])) {
+          ++changed;
+        }
+      }
+    }
+    harness.expect(changed > 40, "the cursor picture is drawn at the pointer (" + std::to_string(changed) + " pixels)");
+    const SDL_Color inside = harness.capturedPixel(404, 312);  // inside the arrow, below its tip
+    harness.expect(inside.r > 200 && inside.g > 200 && inside.b > 180,
+                   "the arrow's tip sits at the pointer (" + std::to_string(inside.r) + "," +
+                       std::to_string(inside.g) + "," + std::to_string(inside.b) + ")");
+    cursors->changeCursor(4);
+    harness.expect(ApplicationConfig::getSingleton()->getCurrentCursor() == 4, "the map pointer's picture is chosen");
+    g_gameApp->setUseCustomCursor(false);
+    harness.expect(app.getCursor() == nullptr && SDL_GetCursor() == cursors->getCursors().at(0),
+                   "back in platform mode: no picture, the normal pointer");
   }
 
   harness.expect(MusicContainer::exists(), "with a sound system the music table is loaded");
