@@ -21,15 +21,25 @@ export XDG_DATA_HOME=$out/home
 export SDL_AUDIODRIVER=dummy
 # The game ends through SDL_Quit and exit; Mesa's leftovers then match no suppression.
 export ASAN_OPTIONS=detect_leaks=0
-"$game" > "$out/game.log" 2>&1 &
-pid=$!
-
+# A loaded X server now and then refuses a connection: start again when that is why the
+# game ended.
 window=""
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name "Sample Voyage" 2>/dev/null | head -1)
+for start in 1 2 3; do
+  "$game" > "$out/game.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 1 100); do
+    window=$(xdotool search --name "Sample Voyage" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
   [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game ended before its window opened (see $out/game.log)"
-  sleep 0.1
+  if kill -0 "$pid" 2>/dev/null || ! grep -q "open X11 display" "$out/game.log"; then
+    fail "the game ended or hung before its window opened (see $out/game.log)"
+  fi
+  wait "$pid"
+  echo "start $start: the X server refused the game, starting again"
+  rm -rf "$XDG_DATA_HOME"
 done
 [ -n "$window" ] || fail "no game window"
 echo "game window $window"
