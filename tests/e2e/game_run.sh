@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# The game as a player starts it: under a virtual X server of 1366 x 768 (the sample's game
-# area, so the window is exactly that size), with a fresh save folder. It must write its
-# settings file, take an F8 screenshot, and end with status 0 after a window close
-# followed by the quit dialog's quit button.
-#   game_run.sh <KRV> <close_window> <output folder>
+# The game as a player starts it: under a virtual X server of the size of one of the
+# sample's game areas (so the window is exactly that size and the display picks that set),
+# with a fresh save folder. It must write its settings file, take an F8 screenshot, and end
+# with status 0 after a window close followed by the quit dialog's quit button.
+#   game_run.sh <KRV> <close_window> <output folder> [<screen WxH> <quit button x> <quit button y>]
 set -uo pipefail
 game=$1
 close_window=$2
 out=$3
+screen=${4:-1366x768}
+quit_x=${5:-573}
+quit_y=${6:-464}
 
 if [ "${GAME_RUN_INSIDE_X:-}" != 1 ]; then
   rm -rf "$out"
   mkdir -p "$out/home"
-  GAME_RUN_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1366x768x24" bash "$0" "$@"
+  GAME_RUN_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
 fi
 
 fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
@@ -53,7 +56,7 @@ size=$(stat -c %s "$settings")
 # take it (a loaded machine starts slowly).
 shot=$XDG_DATA_HOME/SampleVoyage/ScreenShots/ScrShot1.bmp
 for _ in $(seq 1 30); do
-  xdotool mousemove 683 700 key F8
+  xdotool mousemove 600 600 key F8
   sleep 0.5
   [ -f "$shot" ] && break
 done
@@ -65,7 +68,7 @@ echo "screenshot $out/ScrShot1.bmp"
 # A window close as a window manager sends it, looked up anew each time (the switch to
 # full screen may have made the window again); a second close while the dialog shows
 # changes nothing. The dialog opens (400 ms) and fades its buttons in (300 ms); then the
-# quit button, centred at (573, 464) of the 1366 x 768 game area.
+# quit button.
 close() {
   local window
   for window in $(xdotool search --name "Sample Voyage" 2>/dev/null); do
@@ -88,7 +91,7 @@ for attempt in $(seq 1 10); do
       cp "$shots/$(ls -t "$shots" | head -1)" "$out/QuitDialog.bmp" && kept=1
     fi
   fi
-  xdotool mousemove 573 464
+  xdotool mousemove "$quit_x" "$quit_y"
   sleep 0.2
   xdotool click 1
   for _ in $(seq 1 20); do
