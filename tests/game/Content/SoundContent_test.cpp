@@ -111,3 +111,31 @@ TEST(SoundContent, ambientSoundsOfEveryLocationExist) {
   }
   EXPECT_EQ(total, 8u) << "every Sound element is valid";
 }
+
+TEST(SoundContent, everyPlaceOfTheJourneyWithMusicHasATrackAndAmbienceNamesRealPlaces) {
+  // Scenes play their own id's music once the story flag is set; mini-games always do.
+  TiXmlDocument journey("Content/Config/Journey.xml");
+  ASSERT_TRUE(journey.LoadFile());
+  MusicContainer music([](const std::string&) { return new SilentTrack(); });
+  music.loadFromXml("Content/Config/AmbientMusic.xml");
+  std::set<int> journeyIds;
+  for (const TiXmlElement* location = journey.RootElement()->FirstChildElement("Location"); location != nullptr;
+       location = location->NextSiblingElement("Location")) {
+    int id = -1;
+    location->QueryIntAttribute("id", &id);
+    journeyIds.insert(id);
+    const std::string type = location->Attribute("type") ? location->Attribute("type") : "";
+    if (type == "PopUpLocation" || type == "CutScene") continue;  // no music place of their own
+    auto place = music.getPlaceGroups().find(id);
+    ASSERT_NE(place, music.getPlaceGroups().end()) << "location " << id << " (" << type << ") has no music";
+    EXPECT_FALSE(music.getTracks(place->second).empty()) << id;
+  }
+  TiXmlDocument ambient("Content/Config/AmbientSounds.xml");
+  ASSERT_TRUE(ambient.LoadFile());
+  for (const TiXmlElement* group = ambient.RootElement()->FirstChildElement("AmbientSounds"); group != nullptr;
+       group = group->NextSiblingElement("AmbientSounds")) {
+    int id = -1;
+    group->QueryIntAttribute("locationId", &id);
+    EXPECT_EQ(journeyIds.count(id), 1u) << "ambient sounds for location " << id << ", which the journey lacks";
+  }
+}
