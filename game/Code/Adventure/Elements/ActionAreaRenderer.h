@@ -12,6 +12,7 @@ class Animation2D;
 class Font;
 class SparkleEffect;
 class Texture;
+struct XmlAnimationAsset;
 
 // Draws an action area: its label, and what its asset file (named by the area's
 // `overParticle`) asks for: a key-frame animation (always, or only under the pointer), a
@@ -41,7 +42,7 @@ class ActionAreaRenderer : public ActiveElementRenderer {
   // Sparkles spread over the area less the size of the first texture; none when the
   // screen did not register that texture.
   void makeSparkles(AdventureScreenBase* screen, int first, int second, int third, bool inBursts, int count);
-  void initXmlAnimation(AdventureScreenBase* screen, const struct XmlAnimationAsset& asset);
+  void initXmlAnimation(AdventureScreenBase* screen, const XmlAnimationAsset& asset);
 
   int displayMode_ = 0;
   float animationOffsetX_;  // where the animation widget stands: outside the picture
