@@ -10,6 +10,11 @@
 #include "Adventure/Elements/FogRenderer.h"
 #include "Adventure/Elements/PlayAnimationRenderer.h"
 #include "Adventure/Elements/SimpleTextureRenderer.h"
+#include "Adventure/Locations/KRVAsgardForge.h"
+#include "Adventure/Locations/KRVShipWreck.h"
+#include "Adventure/Locations/KRVVellowaysFavoriteSpot.h"
+#include "Adventure/Locations/KRVWorldLoc.h"
+#include "Adventure/Locations/MapPopUp.h"
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "ExtraClasses/InteractiveActionArea.h"
@@ -51,23 +56,25 @@ AdventureLocation* plainLocation(const char* type, const LocationDescriptor::Att
   return new PlainWorldLocation(id);
 }
 
+int locationId(const LocationDescriptor::Attributes& attributes) { return attributeInt(attributes, "id", -1); }
+
 AdventureLocation* createWorldLocation(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("WorldLocation", attributes);
+  return new KRVWorldLoc(locationId(attributes));
 }
 AdventureLocation* createAsgardForge(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("AsgardForge", attributes);
+  return new KRVAsgardForge(locationId(attributes));
 }
 AdventureLocation* createShipWreck(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("ShipWreck", attributes);
+  return new KRVShipWreck(locationId(attributes));
 }
 AdventureLocation* createVellowaysFavoriteSpot(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("VellowaysFavoriteSpot", attributes);
+  return new KRVVellowaysFavoriteSpot(locationId(attributes));
 }
 AdventureLocation* createHiddenObjectLocation(const LocationDescriptor::Attributes& attributes) {
   return plainLocation("HiddenObjectLocation", attributes);
 }
 AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("PopUpLocation", attributes);
+  return new MapPopUp(locationId(attributes));
 }
 AdventureLocation* createSliderPuzzle(const LocationDescriptor::Attributes& attributes) {
   return plainLocation("MgSliderPuzzle", attributes);

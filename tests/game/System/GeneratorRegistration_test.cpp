@@ -14,6 +14,11 @@
 #include "Adventure/Elements/FogRenderer.h"
 #include "Adventure/Elements/PlayAnimationRenderer.h"
 #include "Adventure/Elements/SimpleTextureRenderer.h"
+#include "Adventure/Locations/KRVAsgardForge.h"
+#include "Adventure/Locations/KRVShipWreck.h"
+#include "Adventure/Locations/KRVVellowaysFavoriteSpot.h"
+#include "Adventure/Locations/KRVWorldLoc.h"
+#include "Adventure/Locations/MapPopUp.h"
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "AssertCapture.h"
 #include "BaseClases/AdventureLocation.h"
@@ -53,10 +58,33 @@ TEST_F(Generators, everyJourneyTypeMakesALocationWithItsId) {
 }
 
 TEST_F(Generators, typesWithoutAClassOfTheirOwnArePlainWorldLocations) {
-  std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(2));
+  std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(5));
   auto* plain = dynamic_cast<PlainWorldLocation*>(location.get());
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->getLocationKind(), AdventureLocation::KIND_WORLD);
+}
+
+TEST_F(Generators, worldTypesMakeTheirSceneClasses) {
+  struct Case {
+    int id;
+    const char* type;
+    bool (*isIt)(AdventureLocation*);
+    int kind;
+  };
+  const Case cases[] = {
+      {1, "WorldLocation", [](AdventureLocation* l) { return dynamic_cast<KRVWorldLoc*>(l) != nullptr; }, 0},
+      {2, "AsgardForge", [](AdventureLocation* l) { return dynamic_cast<KRVAsgardForge*>(l) != nullptr; }, 0},
+      {3, "ShipWreck", [](AdventureLocation* l) { return dynamic_cast<KRVShipWreck*>(l) != nullptr; }, 0},
+      {4, "VellowaysFavoriteSpot",
+       [](AdventureLocation* l) { return dynamic_cast<KRVVellowaysFavoriteSpot*>(l) != nullptr; }, 0},
+      {6, "PopUpLocation", [](AdventureLocation* l) { return dynamic_cast<MapPopUp*>(l) != nullptr; }, 1},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(c.id));
+    ASSERT_NE(location, nullptr) << c.type;
+    EXPECT_TRUE(c.isIt(location.get())) << c.type;
+    EXPECT_EQ(location->getLocationKind(), c.kind) << c.type;
+  }
 }
 
 TEST_F(Generators, anUnknownTypeMakesNothing) {
