@@ -60,8 +60,13 @@ TEST_F(AreaRenderer, areasLeadingToHiddenObjectScenesSparkleContinuously) {
   }
 }
 
-TEST_F(AreaRenderer, aScreenWithoutSparkleTexturesGetsNoSparkles) {
+TEST_F(AreaRenderer, aScreenWithoutSparkleTexturesGetsNoSparklesWhateverTheHandlesHold) {
+  // Handles left by an earlier world screen: they are never read.
+  controls_test::PictureTexture stale(std::string(kData) + "Sparkle.png");
+  Texture** handles[] = {&g_WORLD_SPARKLE_1, &g_WORLD_SPARKLE_2, &g_WORLD_SPARKLE_3, &g_WORLD_SPARKLE_4};
+  for (Texture** handle : handles) *handle = &stale;
   make(areaXml(2001, 1201, "overParticle=\"Bursts.xml\""));
+  for (Texture** handle : handles) *handle = nullptr;
   EXPECT_EQ(nullptr, renderer->getSparkles());
 }
 
