@@ -217,6 +217,18 @@ TEST_F(Settings, theSameBuildsFileKeepsTheProfileFiles) {
   EXPECT_EQ(bytesOf(folder + "Ann").size(), 3u);
 }
 
+TEST_F(Settings, savingTheSettingsWritesNoFileOfAPlayerNotLoaded) {
+  const std::string folder = saveFolder();
+  FileUtils::createDirectories(folder);
+  writeSettings(folder + "Settings.sav", "MSG_FM001", MyApp::kBuildNumber, {"Ann", "Bob"}, 1);
+  start();
+  ASSERT_EQ(PlayerProfiles::getSingleton()->getCurrentProfileId(), 1) << "Bob is current but not loaded";
+  ASSERT_TRUE(app_->getSaveGame()->save());
+  app_->onQuit();
+  EXPECT_FALSE(exists(folder + "Ann"));
+  EXPECT_FALSE(exists(folder + "Bob")) << "an unloaded player's progress must not be overwritten";
+}
+
 TEST_F(Settings, aForeignHeaderIsReplacedByTheDefaultsAndLeavesTheFiles) {
   const std::string folder = saveFolder();
   FileUtils::createDirectories(folder);
