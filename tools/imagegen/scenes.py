@@ -254,6 +254,16 @@ def sign_board(img, box):
     return img
 
 
+def doorway(img, door, frame=(60, 40, 20)):
+    """An open door onto a sunny shore: sky, sea and sand seen through it."""
+    outside = d.vgradient(door[2] - door[0], door[3] - door[1], [(0.0, (150, 200, 236)), (0.45, (200, 226, 240)),
+                                                                  (0.46, (60, 120, 150)), (0.62, (40, 96, 120)),
+                                                                  (0.63, (200, 176, 120)), (1.0, (160, 130, 90))])
+    d.over(img, outside, door[:2])
+    ImageDraw.Draw(img).rectangle(door, outline=d.rgba(frame), width=10)
+    return img
+
+
 # ---------------------------------------------------------------- the scenes
 
 def harbour(L):
@@ -264,7 +274,25 @@ def harbour(L):
     # a lighthouse on the far point
     ImageDraw.Draw(img).polygon([(1290, 300), (1300, 200), (1316, 200), (1326, 300)], fill=(236, 230, 220, 255))
     ImageDraw.Draw(img).rectangle((1298, 186, 1318, 200), fill=(200, 60, 40, 255))
+    # a little town on the far hill
+    rng = random.Random(9)
+    town = ImageDraw.Draw(img)
+    for i in range(14):
+        hx = 120 + i * 62 + rng.randint(-10, 10)
+        hy = 262 + int(10 * math.sin(i)) + rng.randint(-4, 4)
+        hw, hh = rng.randint(26, 40), rng.randint(18, 30)
+        wall = rng.choice([(226, 214, 190), (210, 190, 160), (236, 226, 206)])
+        town.rectangle((hx, hy, hx + hw, hy + hh), fill=wall + (255,), outline=(120, 100, 80, 255))
+        town.polygon([(hx - 3, hy), (hx + hw / 2, hy - hh * 0.6), (hx + hw + 3, hy)], fill=(170, 70, 50, 255))
+        town.rectangle((hx + hw * 0.4, hy + hh * 0.5, hx + hw * 0.6, hy + hh), fill=(90, 60, 40, 255))
     sea(img, 300, 540, (60, 120, 150), (30, 86, 110), 4)
+    # sun glitter on the water
+    glitter = d.new(W, H)
+    gd = ImageDraw.Draw(glitter)
+    for _ in range(160):
+        gx, gy = rng.gauss(900, 160), rng.uniform(305, 520)
+        gd.line((gx, gy, gx + rng.uniform(6, 18), gy), fill=(255, 250, 220, rng.randint(90, 200)), width=2)
+    img.alpha_composite(glitter)
     boat(img, L["boat"], (150, 56, 40))
     # far boats
     boat(img, (140, 300, 240, 350), (90, 70, 60))
@@ -273,6 +301,24 @@ def harbour(L):
     # mooring posts along the edge
     for x in range(40, W, 180):
         ImageDraw.Draw(img).rectangle((x, 500, x + 18, 540), fill=(80, 52, 28, 255), outline=(40, 24, 10, 255))
+    # props on the quay: a lamp post, barrels, a fishing net, a bollard with its line
+    pd = ImageDraw.Draw(img)
+    pd.rectangle((398, 330, 408, 530), fill=(50, 50, 56, 255))
+    pd.rectangle((388, 300, 418, 334), fill=(60, 60, 66, 255), outline=(30, 30, 34, 255), width=2)
+    pd.rectangle((393, 306, 413, 328), fill=(255, 226, 140, 255))
+    for bx, by in ((600, 560), (640, 572), (1262, 650)):
+        pd.rounded_rectangle((bx, by - 70, bx + 50, by), 12, fill=(120, 78, 42, 255), outline=(40, 24, 10, 255), width=3)
+        for yy in (by - 58, by - 12):
+            pd.line((bx + 2, yy, bx + 48, yy), fill=(70, 70, 76, 255), width=5)
+        d.ground_shadow(img, (bx - 6, by - 8, bx + 60, by + 8), 90, 5)
+    net = d.new(W, H)
+    nd = ImageDraw.Draw(net)
+    for i in range(12):
+        nd.line((760 + i * 12, 640, 800 + i * 10, 700), fill=(200, 190, 150, 200), width=2)
+        nd.line((760, 640 + i * 5, 900, 650 + i * 5), fill=(200, 190, 150, 200), width=2)
+    img.alpha_composite(net)
+    pd.ellipse((300, 610, 340, 640), fill=(60, 60, 66, 255), outline=(30, 30, 34, 255), width=2)
+    pd.line((320, 620, 360, 560, 380, 520), fill=(190, 160, 110, 255), width=4)
     hut(img, L["hut"], 6)
     sign_board(img, L["sign"])
     # the bell beside the hut door
@@ -372,12 +418,7 @@ def market(L):
         d.over(img, d.glow(it.oil_lamp(60, 50), (255, 210, 120), 14, 1.2), (lx - 30, 50))
     # the way out: a door open onto the sunny quay
     ex = L["exit"]
-    door = (ex[0], ex[1] - 140, ex[2], ex[3])
-    outside = d.vgradient(door[2] - door[0], door[3] - door[1], [(0.0, (150, 200, 236)), (0.45, (200, 226, 240)),
-                                                                  (0.46, (60, 120, 150)), (0.62, (40, 96, 120)),
-                                                                  (0.63, (150, 110, 70)), (1.0, (120, 84, 50))])
-    d.over(img, outside, door[:2])
-    dr.rectangle(door, outline=(60, 40, 20, 255), width=10)
+    doorway(img, (ex[0], ex[1] - 140, ex[2], ex[3]))
     return d.grain(img, 24, 8)
 
 
@@ -739,10 +780,34 @@ def temple_hall(L):
         x = rng.uniform(100, 1200)
         y = rng.uniform(560, 700)
         dr.ellipse((x, y, x + 60, y + 30), fill=(140, 90, 50, 255), outline=(60, 40, 20, 255))
+    # clutter: books, shards, coins, chains, a chest and an urn row
+    for bx, by in ((160, 470), (1000, 470), (240, 690)):
+        for j in range(4):
+            col = rng.choice([(120, 40, 40), (40, 70, 110), (90, 110, 50), (130, 100, 60)])
+            dr.rectangle((bx + j * 3, by - j * 14, bx + 70 + j * 3, by - j * 14 + 12), fill=col + (255,), outline=(30, 20, 10, 255))
+    for _ in range(40):
+        x, y = rng.uniform(120, 1240), rng.uniform(540, 740)
+        if rng.random() < 0.5:
+            dr.ellipse((x, y, x + 10, y + 6), fill=(214, 170, 60, 255), outline=(120, 80, 20, 255))
+        else:
+            dr.polygon([(x, y), (x + rng.uniform(8, 20), y + rng.uniform(-6, 4)), (x + rng.uniform(4, 14), y + rng.uniform(6, 12))],
+                       fill=(160, 90, 60, 255), outline=(70, 40, 20, 255))
+    chest = d.wood(150, 90, (130, 80, 40), 85, plank=22)
+    cd = ImageDraw.Draw(chest)
+    cd.rectangle((0, 0, 149, 89), outline=(200, 160, 60), width=5)
+    cd.rectangle((66, 30, 84, 52), fill=(200, 160, 60))
+    d.over(img, chest, (40, 620))
+    for ux in range(930, 1190, 52):
+        dr.ellipse((ux, 600, ux + 40, 660), fill=(170, 110, 60, 255), outline=(70, 40, 20, 255), width=2)
+        dr.rectangle((ux + 12, 590, ux + 28, 604), fill=(150, 96, 50, 255), outline=(70, 40, 20, 255))
+        dr.line((ux + 4, 628, ux + 36, 628), fill=(40, 30, 20, 255), width=3)
+    for cx in (330, 1030):
+        pts = [(cx + 8 * math.sin(t), t * 20) for t in range(0, 8)]
+        for (ax, ay), (bx2, by2) in zip(pts, pts[1:]):
+            dr.ellipse((ax - 5, ay, ax + 5, ay + 22), outline=(90, 90, 96, 255), width=3)
     # the way out
     ex = L["exit"]
-    dr.rectangle((ex[0], ex[1] - 140, ex[2], ex[3]), fill=(240, 230, 200, 255))
-    dr.rectangle((ex[0], ex[1] - 140, ex[2], ex[3]), outline=(90, 76, 60, 255), width=8)
+    doorway(img, (ex[0], ex[1] - 140, ex[2], ex[3]), (90, 76, 60))
     # candle light
     img.alpha_composite(d.radial(W, H, (680, 400), 700, (255, 200, 120, 60), (0, 0, 0, 70)))
     return d.grain(img, 84, 8)
