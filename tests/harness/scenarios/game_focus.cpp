@@ -51,6 +51,17 @@ KGE_HARNESS_GAME_SCENARIO(game_focus) {
   harness.expect(app.getScreens().size() == screensBefore, "and nothing else behind");
   harness.expect(Mix_VolumeMusic(-1) == 50 && Mix_Volume(0, -1) == 50, "the stored volumes come back");
 
+  // Two losses within one frame: still one pause screen, the newer one.
+  harness.focus(harness.now(), false);
+  harness.focus(harness.now(), false);
+  harness.frame();
+  harness.expect(countOf<GlobalGamePauseScreen>(app) == 1 && app.topScreen() == g_gameApp->getPauseScreen(),
+                 "two losses in a row leave exactly one pause screen");
+  harness.focus(harness.now() + 100, true);
+  harness.frame();
+  harness.expect(countOf<GlobalGamePauseScreen>(app) == 0 && app.getScreens().size() == screensBefore,
+                 "and the gain takes it away");
+
   // Lost focus and a close request in one frame: the dialog comes above the pause screen.
   harness.focus(harness.now(), false);
   harness.closeWindow(harness.now());
