@@ -416,6 +416,8 @@ void KRVWorldLoc::travelThroughArea(int areaId) {
     if (profile->getRestorePoint()) profile->getRestorePoint()->restoreLocation(popUp);
   }
   popUp->setCloseUpListener(this);
+  // Over the scene's own animation widgets: at the layer its file gives.
+  popUp->setZ(popUp->getLayer() > 0 ? popUp->getLayer() : kCloseUpLayer);
   addWidget(popUp);
   closeUps_[target] = popUp;
   if (gameGui_) gameGui_->bringToFront();

@@ -51,6 +51,8 @@ class KRVWorldLoc : public AdventureLocation,
   // The area target that ends the journey.
   static const int kJourneyEndId = 999777;
   static const int kJournalPulseMode = 456;
+  // Widget layer of a close-up whose file gives none.
+  static const int kCloseUpLayer = 100;
   static const char* const kOutroVideoFile;
   static const char* const kIdleHelpFile;
 
