@@ -12,6 +12,7 @@
 #include "LocationElements/Item.h"
 #include "PlayerProfiles/JournalEntryRef.h"
 #include "Scripting/ActionList.h"
+#include "Widgets/MessageDialogSimple.h"
 #include "System/GameGuiCreator.h"
 #include "Widgets/JournalButton.h"
 #include "Widgets/MessageWindow.h"
@@ -323,12 +324,23 @@ TEST_F(WorldScene, messagesOfAreasAndSteps) {
   EXPECT_EQ(scene->getMessageWindow()->getPendingMessages().size() +
                 (scene->getMessageWindow()->getMessage().empty() ? 0u : 1u),
             1u);
+  auto dialogs = [scene]() {
+    int count = 0;
+    for (Widget* widget : scene->getWidgets()) {
+      if (auto* dialog = dynamic_cast<MessageDialogSimple*>(widget)) {
+        EXPECT_EQ(dialog->getMessage(), "The map");
+        EXPECT_EQ(dialog->getDialogId(), 3);
+        ++count;
+      }
+    }
+    return count;
+  };
   const size_t before = scene->getWidgets().size();
   scene->displayMessage(2, "", "");  // an empty label shows nothing
   scene->displayMessageDialog(3, "", "");
   EXPECT_EQ(scene->getWidgets().size(), before);
   scene->displayMessageDialog(3, "MSG_MAP", "");
-  EXPECT_EQ(scene->getWidgets().size(), before + 1);
+  EXPECT_EQ(dialogs(), 1);
 }
 
 TEST_F(WorldScene, keysAreIgnored) {
