@@ -557,8 +557,34 @@ def wreck(L):
     bd.line(((bx0 + bx1) / 2, 0, (bx0 + bx1) / 2, by1), fill=(200, 190, 150, 255), width=4)
     bd.ellipse((bx0 + 10, by0 + 20, bx1 - 10, by0 + 100), fill=(220, 70, 50, 255), outline=(80, 20, 10, 255), width=3)
     bd.rectangle(((bx0 + bx1) / 2 - 30, by1 - 20, (bx0 + bx1) / 2 + 30, by1), fill=(90, 90, 96, 255))
-    # weed
+    # rocks, shells and a chest half in the sand
     rng = random.Random(44)
+    for rx, ry, rw, rh in ((40, 610, 220, 80), (1060, 630, 180, 70), (760, 660, 120, 44)):
+        pts = [(rx + rw * (0.5 + 0.5 * math.cos(a)) * rng.uniform(0.92, 1.05), ry + rh * (0.62 - 0.62 * max(0.0, math.sin(a)) * rng.uniform(0.8, 1.0))
+                + (rh * 0.38 if math.sin(a) < 0 else 0)) for a in [j / 12 * 2 * math.pi for j in range(12)]]
+        pts = [(x, y) for x, y in pts]
+        m = sm(lambda dr2, k, q=pts: dr2.polygon(k_pts(q, k), fill=(255, 255, 255, 255)))
+        stone_img = d.rock(W, H, (112, 118, 108), rx)
+        stone_img.alpha_composite(d.vgradient(W, H, [(0.0, (200, 240, 255, 0)), (0.78, (200, 240, 255, 0)), (0.92, (0, 0, 0, 60)), (1.0, (0, 0, 0, 60))]))
+        img.alpha_composite(d.with_alpha(stone_img, m.split()[3]))
+    chest = d.wood(130, 70, (100, 70, 40), 46, plank=18)
+    cd = ImageDraw.Draw(chest)
+    cd.rectangle((0, 0, 129, 69), outline=(170, 140, 60), width=5)
+    cd.rectangle((56, 20, 72, 40), fill=(170, 140, 60))
+    d.over(img, chest, (160, 640))
+    sd = ImageDraw.Draw(img)
+    for _ in range(30):
+        x, y = rng.uniform(0, W), rng.uniform(660, 760)
+        r = rng.uniform(4, 9)
+        sd.pieslice((x - r, y - r, x + r, y + r), 180, 360, fill=(230, 200, 180, 255), outline=(150, 110, 90, 255))
+    far = d.new(W, H)
+    fd = ImageDraw.Draw(far)
+    for _ in range(14):
+        x, y = rng.uniform(0, W), rng.uniform(60, 260)
+        fd.ellipse((x, y, x + 26, y + 10), fill=(20, 70, 90, 150))
+        fd.polygon([(x + 24, y + 5), (x + 34, y), (x + 34, y + 10)], fill=(20, 70, 90, 150))
+    img.alpha_composite(far)
+    # weed
     weed = d.new(W, H)
     wd = ImageDraw.Draw(weed)
     for _ in range(26):
@@ -696,7 +722,23 @@ def temple(L):
     hill = sm(lambda dr, k: dr.polygon(k_pts([(0, 500), (300, 470), (700, 480), (1100, 470), (W, 520), (W, H), (0, H)], k),
                                        fill=(110, 160, 86, 255)))
     img.alpha_composite(hill)
+    grass = d.grain(d.new(W, H, (0, 0, 0, 0)), 76, 10)
+    gm = hill.split()[3]
+    img.alpha_composite(d.with_alpha(d.grain(d.new(W, H, (110, 160, 86)), 77, 26, 3), gm))
     dr = ImageDraw.Draw(img)
+    rng = random.Random(78)
+    for _ in range(260):
+        x, y = rng.uniform(0, W), rng.uniform(500, H)
+        dr.line((x, y, x + rng.uniform(-3, 3), y - rng.uniform(5, 12)), fill=(70, 120, 56, 255), width=2)
+    for bx, by in ((20, 440), (1010, 500), (300, 470), (1320, 470)):
+        for j in range(5):
+            r = rng.uniform(22, 34)
+            ox, oy = rng.uniform(-30, 30), rng.uniform(-14, 6)
+            dr.ellipse((bx + ox - r, by + oy - r, bx + ox + r, by + oy + r), fill=(60 + j * 8, 110 + j * 8, 50, 255))
+    for _ in range(60):
+        x, y = rng.uniform(340, 1060), rng.uniform(580, 740)
+        col = rng.choice([(240, 220, 80), (230, 110, 120), (250, 250, 250)])
+        dr.ellipse((x, y, x + 6, y + 6), fill=col + (255,))
     # the path down to the shore on the left
     dr.polygon([(200, 480), (360, 480), (300, 640), (60, 640)], fill=(196, 176, 130, 255))
     # temple body
@@ -734,7 +776,13 @@ def temple(L):
     ox0, oy0, ox1, oy1 = L["bowl"]
     dr.rectangle(((ox0 + ox1) / 2 - 10, oy1 - 6, (ox0 + ox1) / 2 + 10, oy1 + 20), fill=(150, 140, 120, 255))
     dr.pieslice((ox0, oy0 - 30, ox1, oy1), 0, 180, fill=(180, 150, 80, 255), outline=(90, 70, 30, 255))
-    # the boat home at the shore, right
+    # a little bay at the bottom right where the boat home waits
+    bay = [(1000, H), (1020, 640), (1080, 590), (1200, 560), (W, 550), (W, H)]
+    img.alpha_composite(sm(lambda dr2, k: dr2.polygon(k_pts([(x - 14, y - 10) for x, y in bay], k), fill=(210, 190, 140, 255))))
+    water = d.vgradient(W, H, [(0.0, (70, 140, 170)), (1.0, (40, 100, 130))])
+    bm = sm(lambda dr2, k: dr2.polygon(k_pts(bay, k), fill=(255, 255, 255, 255)))
+    img.alpha_composite(d.with_alpha(water, bm.split()[3]))
+    d.waves(img, (1040, 580, W, H), (255, 255, 255, 110), spacing=12, amplitude=2, length=40, seed=79)
     boat(img, L["boat"], (140, 70, 40), sail=True)
     # the compass stone (map), top right
     mx0, my0, mx1, my1 = L["mapstone"]
