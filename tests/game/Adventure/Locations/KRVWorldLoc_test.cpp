@@ -14,6 +14,7 @@
 #include "Scripting/ActionList.h"
 #include "Widgets/MessageDialogSimple.h"
 #include "System/GameGuiCreator.h"
+#include "Widgets/InventoryWidgetCarousel.h"
 #include "Widgets/JournalButton.h"
 #include "Widgets/MessageWindow.h"
 #include "WorldTestKit.h"
@@ -351,4 +352,41 @@ TEST_F(WorldScene, keysAreIgnored) {
   run(400);
   EXPECT_EQ(top(), scene);
   EXPECT_EQ(scene->getPhase(), ScreenBase::PHASE_DONE);
+}
+
+TEST_F(WorldScene, aCloseUpThatIsNotAMapIsNotOpenedAndNotKept) {
+  JourneyManager::getSingleton()->registerLocationGenerator(
+      "PopUpLocation", [](const LocationDescriptor::Attributes& a) -> AdventureLocation* {
+        return new CloseUpLocation(world_test::idOf(a), nullptr);
+      });
+  KRVWorldLoc* scene = show(kHarbour);
+  enter();
+  const size_t widgets = scene->getWidgets().size();
+  scene->travelThroughArea(2);
+  run(300);
+  EXPECT_TRUE(scene->getCloseUps().empty());
+  EXPECT_EQ(scene->getWidgets().size(), widgets);
+  EXPECT_EQ(top(), scene);
+  EXPECT_EQ(scene->getPhase(), ScreenBase::PHASE_DONE);
+}
+
+TEST_F(WorldScene, movingOffTheOpenInventoryBarClosesIt) {
+  KRVWorldLoc* scene = show(kHarbour);
+  enter();
+  InventoryWidgetCarousel* bar = scene->getGameGui()->getInventoryCarousel();
+  ASSERT_NE(bar, nullptr);
+  bar->slide(203);
+  MouseEvent early = controls_test::mouseMove(500, 100);
+  scene->onMouseMove(&early);  // still sliding open: nothing
+  run(1000);
+  ASSERT_TRUE(bar->isExpanded());
+  const Rect open = bar->getBounds();
+  MouseEvent inside = controls_test::mouseMove(open.x + 5, open.y + 5);
+  scene->onMouseMove(&inside);
+  run(1000);
+  EXPECT_TRUE(bar->isExpanded());
+  MouseEvent away = controls_test::mouseMove(500, 100);
+  scene->onMouseMove(&away);
+  run(1000);
+  EXPECT_FALSE(bar->isExpanded());
 }
