@@ -31,6 +31,9 @@
 #include "System/ResourceLists.h"
 #include "System/WindowServicesX11.h"
 #include "Screens/GlobalGamePauseScreen.h"
+#include "Menus/MainMenu.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "Screens/KRVVideoPlayer.h"
 #include "Screens/PlaceholderScreen.h"
 #include "Screens/QuitDialogScreen.h"
 #include "VideoClips/LogoSequenceManager.h"
@@ -228,7 +231,14 @@ void MyApp::registerVideoClipGenerators() {
   sequence->playNext();
 }
 
-void MyApp::showFirstScreen() { pushScreen(new PlaceholderScreen()); }
+void MyApp::showFirstScreen() {
+  // A first start has no player yet: the intro, then the main menu asks for a name.
+  if (PlayerProfiles::getSingleton()->getProfileCount() == 0) {
+    pushScreen(new KRVVideoPlayer("Content/Config/IntroVideo.xml"));
+  } else {
+    pushScreen(new MainMenu(false));
+  }
+}
 
 // ---- cursor ---------------------------------------------------------------------------
 

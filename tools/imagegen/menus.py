@@ -101,7 +101,7 @@ def sea_scene(w, h, seed):
                            (0.56, (246, 168, 104, 255)), (0.58, (250, 196, 130, 255)),
                            (0.60, (52, 92, 128, 255)), (1.0, (12, 30, 56, 255))])
     # Stars high up.
-    d = ImageDraw.Draw(img)
+    d = ImageDraw.Draw(img, "RGBA")
     for _ in range(w * h // 9000):
         x, y = rnd.randrange(w), rnd.randrange(int(h * 0.3))
         v = rnd.randrange(150, 255)
@@ -129,7 +129,7 @@ def sea_scene(w, h, seed):
                                                                + [(w * (cx + iw / 2) * k, horizon * k)], fill=255))
         paint(img, m, (54, 46, 70, 255))
     # Sun path and waves on the sea.
-    d = ImageDraw.Draw(img)
+    d = ImageDraw.Draw(img, "RGBA")
     for row in range(horizon + 4, h, max(3, h // 120)):
         t = (row - horizon) / (h - horizon)
         spread = int(sun_r * (0.6 + 3 * t))
@@ -174,6 +174,7 @@ def sea_scene(w, h, seed):
     a = r.getchannel("A").point(lambda v: v // 8)
     r.putalpha(a)
     img.alpha_composite(r.filter(ImageFilter.GaussianBlur(max(2, h // 250))))
+    img.putalpha(255)  # a background: opaque everywhere
     return img
 
 

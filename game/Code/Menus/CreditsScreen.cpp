@@ -13,11 +13,11 @@
 #include "FadeInTransition.h"
 #include "FadeOutTransition.h"
 #include "Font.h"
-#include "GLTexture.h"
 #include "GameApp.h"
 #include "Graphics.h"
 #include "LazySFXManager.h"
 #include "Menus/MainMenu.h"
+#include "Menus/ScreenTexture.h"
 #include "ResourceManager.h"
 #include "System/MusicContainer.h"
 
@@ -51,13 +51,6 @@ void CreditsScreen::init() {
   MusicContainer::getSingleton()->playForPlace(kMusicPlaceId);
 }
 
-Texture* CreditsScreen::loadTexture(const std::string& file) {
-  if (file.empty()) return nullptr;
-  Texture* texture = new GLTexture(file.c_str(), nullptr);
-  resourceManager_->addTexture(file, texture);
-  return texture;
-}
-
 bool CreditsScreen::loadFile(const std::string& fileName) {
   TiXmlDocument document;
   if (fileName.empty() || !document.LoadFile(fileName.c_str(), TIXML_ENCODING_LEGACY)) {
@@ -74,9 +67,9 @@ bool CreditsScreen::loadFile(const std::string& fileName) {
   globalTiming_ = number(credits, "GlobalTiming", kDefaultTimingMs);
   if (globalTiming_ <= 0) globalTiming_ = kDefaultTimingMs;
   startX_ = number(credits, "StartX", kDefaultStartX);
-  background_ = loadTexture(text(credits, "background"));
+  background_ = loadScreenTexture(resourceManager_, text(credits, "background"));
   if (const TiXmlElement* mask = credits->FirstChildElement("Mask")) {
-    mask_ = loadTexture(text(mask, "textureFilename"));
+    mask_ = loadScreenTexture(resourceManager_, text(mask, "textureFilename"));
     maskX_ = number(mask, "x", -1);
     maskY_ = number(mask, "y", -1);
   }

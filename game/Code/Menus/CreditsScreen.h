@@ -29,14 +29,14 @@ class CreditsScreen : public ScreenBase, public kge::ActionListener {
   };
   // Where every pass starts, and the spacing of the lines.
   static constexpr float kScrollStart = 810.0f;
-  static const int kLineSpacing = 24;
+  static constexpr int kLineSpacing = 24;
   // Pixels the block moves per line in one pass.
   static constexpr float kScrollPerLine = 25.0f * 1.85f;
-  static const int kFadeMs = 256;
-  static const int kMusicPlaceId = 1111;
+  static constexpr int kFadeMs = 256;
+  static constexpr int kMusicPlaceId = 1111;
   // Used when the file leaves the pass time or the centre out.
-  static const int kDefaultTimingMs = 30000;
-  static const int kDefaultStartX = 800;
+  static constexpr int kDefaultTimingMs = 30000;
+  static constexpr int kDefaultStartX = 800;
 
   // mainMenuAfter: shows the main menu once the credits are left (after the outro).
   explicit CreditsScreen(bool mainMenuAfter);
@@ -68,7 +68,6 @@ class CreditsScreen : public ScreenBase, public kge::ActionListener {
   kge::Action* getScrollAction() const { return scrollAction_; }
 
  private:
-  Texture* loadTexture(const std::string& file);
   void startScroll();
 
   int startX_ = kDefaultStartX;

@@ -8,7 +8,6 @@
 #include "FadeInTransition.h"
 #include "FadeOutTransition.h"
 #include "Font.h"
-#include "GLTexture.h"
 #include "GameApp.h"
 #include "Graphics.h"
 #include "LabelManager.h"
@@ -19,6 +18,7 @@
 #include "Menus/OptionsMenu.h"
 #include "Menus/PlayerNameEntry.h"
 #include "Menus/PlayerProfilesMenu.h"
+#include "Menus/ScreenTexture.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
@@ -112,10 +112,7 @@ void MainMenu::initFromXml(const std::string& fileName) {
     } else if (tag == "StripAnimation") {
       createStripAnimation(child);
     } else if (tag == "Background") {
-      const std::string file = path + textAttribute(child, "textureFilename");
-      Texture* texture = new GLTexture(file.c_str(), nullptr);
-      resourceManager_->addTexture(file, texture);
-      background_ = texture;
+      background_ = loadScreenTexture(resourceManager_, path + textAttribute(child, "textureFilename"));
     } else if (tag == "LabelPosition") {
       child->QueryIntAttribute("y", &welcomeLineY_);
     }
@@ -124,9 +121,7 @@ void MainMenu::initFromXml(const std::string& fileName) {
 
 void MainMenu::createStripAnimation(const TiXmlElement* element) {
   // The sheet's path is used as written, not under the root's path.
-  const std::string file = textAttribute(element, "textureFileName");
-  Texture* texture = new GLTexture(file.c_str(), nullptr);
-  resourceManager_->addTexture(file, texture);
+  Texture* texture = loadScreenTexture(resourceManager_, textAttribute(element, "textureFileName"));
   StripAnimation strip;
   strip.x = intAttribute(element, "posX");
   strip.y = intAttribute(element, "posY");

@@ -27,10 +27,10 @@ class MainMenu : public ScreenBase, public kge::ButtonListener {
     BUTTON_CHAPTER_LAST = 9
   };
   // The menu's place for the music container.
-  static const int kMusicPlaceId = 1111;
-  static const int kFadeMs = 256;
+  static constexpr int kMusicPlaceId = 1111;
+  static constexpr int kFadeMs = 256;
   // Space between the welcome text and the name.
-  static const int kWelcomeGap = 10;
+  static constexpr int kWelcomeGap = 10;
 
   // firstShow: the intro played to its end (white fade-in and the voice-over).
   explicit MainMenu(bool firstShow);

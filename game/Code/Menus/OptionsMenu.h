@@ -36,7 +36,7 @@ class OptionsMenu : public ScreenBase,
     CHECKBOX_FULL_SCREEN = 0,
     CHECKBOX_CUSTOM_CURSOR = 1
   };
-  static const int kTransitionMs = 200;
+  static constexpr int kTransitionMs = 200;
 
   OptionsMenu(bool inGame, OptionsMenuListener* listener);
   ~OptionsMenu() override;

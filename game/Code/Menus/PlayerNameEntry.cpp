@@ -24,6 +24,7 @@
 #include "Widgets/TextInputWidget.h"
 #include "Widgets/TextLabel.h"
 #include "Widgets/TextLabelEx.h"
+#include "Widgets/WidgetManager.h"
 #include "ZoomInTransition.h"
 #include "ZoomOutTransition.h"
 

@@ -24,7 +24,7 @@ class PlayerNameEntry : public ScreenBase, public TextInputListener, public kge:
  public:
   enum ButtonId { BUTTON_OK = 1, BUTTON_CANCEL = 2 };
   enum Validation { NAME_VALID = 0, NAME_REFUSED = 1, NAME_TAKEN = 2 };
-  static const int kExitCode = 2;
+  static constexpr int kExitCode = 2;
 
   // newProfile: a new profile is named (a taken name shows the notice) rather than an
   // existing one renamed. The container's content is the initial text.

@@ -33,9 +33,9 @@ class PlayerProfilesMenu : public ScreenBase,
     BUTTON_UP = 4,
     BUTTON_DOWN = 5
   };
-  static const int kDeleteDialogId = 667;
-  static const int kDeleteConfirmButton = 102;
-  static const int kExitCode = 3;
+  static constexpr int kDeleteDialogId = 667;
+  static constexpr int kDeleteConfirmButton = 102;
+  static constexpr int kExitCode = 3;
 
   PlayerProfilesMenu();
   // The widgets were given to the manager directly: the menu deletes them itself.

@@ -13,8 +13,8 @@ class KRVVideoPlayer : public VideoPlayerScreen {
   enum ExitCode { EXIT_ENDED = 0, EXIT_SKIPPED = 100 };
   // A next location that shows the credits (then the main menu) when the journey has no
   // location of that id.
-  static const int kCreditsLocationId = 385385;
-  static const int kFadeMs = 300;
+  static constexpr int kCreditsLocationId = 385385;
+  static constexpr int kFadeMs = 300;
 
   explicit KRVVideoPlayer(const std::string& configFile);
   ~KRVVideoPlayer() override;
