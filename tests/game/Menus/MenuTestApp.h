@@ -50,6 +50,19 @@ class StubPlainLocation : public AdventureLocation {
   void loadFromXml(const std::string& fileName) override { (void)fileName; }
 };
 
+// Where profiles keep their files when the application has not said so itself.
+class MenuTestServices : public ProfileServices {
+ public:
+  std::string getSaveDirectory() const override { return g_gameApp ? g_gameApp->getSaveDirectory() : ""; }
+  std::string getConfigValue(const std::string& role) const override {
+    try {
+      return g_gameApp ? g_gameApp->getConfigValue(role) : "";
+    } catch (...) {
+      return "";  // a role the sample's parameters do not list yet
+    }
+  }
+};
+
 class MenuTestApp : public ::testing::Test {
  protected:
   static MyApp* app() {
@@ -58,6 +71,8 @@ class MenuTestApp : public ::testing::Test {
       theApp = new MyApp();  // never deleted: singletons and the GL window outlive the tests
       GLTestWindow::open(1366, 768);
       registerGlobalResources(theApp->getResourceManager());
+      static MenuTestServices services;
+      if (!PlayerProfiles::getSingleton()->getServices()) PlayerProfiles::getSingleton()->setServices(&services);
     }
     return theApp;
   }
@@ -82,9 +97,13 @@ class MenuTestApp : public ::testing::Test {
     PlayerProfiles::getSingleton()->reset();
   }
 
+  // Without telling anybody: an uncovered menu would open the next one.
   static void clearStack() {
     MyApp* a = app();
-    while (a->topScreen()) a->popScreenNow();
+    while (GameState* screen = a->topScreen()) {
+      a->popScreenIf(screen);
+      a->deleteLater(screen);
+    }
     a->flushDeleteQueue();
   }
 
