@@ -5,7 +5,8 @@
 
 5 s each, 640 x 360 at 25 fps, Theora with Vorbis sound (44100 Hz stereo: surf and a
 short tune). Frames are drawn with python3-PIL and piped to ffmpeg; the sound is made
-with sox. The subtitle files beside the clips are written by hand.
+with sox (repeatable with SOX_OPTS=-R, as tools/generate_all.sh sets). The subtitle files
+beside the clips are written by hand.
 """
 import math
 import os
@@ -120,7 +121,9 @@ def encode(name, frame_fn, notes):
         ff = subprocess.Popen(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo",
                                "-pix_fmt", "rgb24", "-s", "%dx%d" % (W, H), "-r", str(FPS), "-i", "-", "-i", wav,
                                "-c:v", "libtheora", "-b:v", "320k", "-pix_fmt", "yuv420p",
-                               "-c:a", "libvorbis", "-q:a", "0", "-ac", "2", "-ar", "44100", "-shortest", out],
+                               "-c:a", "libvorbis", "-q:a", "0", "-ac", "2", "-ar", "44100", "-shortest",
+                               # No stream serials or encoder versions: the same bytes every run.
+                               "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", out],
                               stdin=subprocess.PIPE)
         for i in range(FPS * SECONDS):
             ff.stdin.write(frame_fn(i).tobytes())
