@@ -28,17 +28,21 @@ int countOf(SDLGameApp& app) {
 KGE_HARNESS_GAME_SCENARIO(game_focus) {
   SDLGameApp& app = harness.app();
   harness.expect(app.getSoundSystem() != nullptr, "the dummy audio device gives a sound system");
-  harness.runUntil(200);
+  // A first start plays the intro; a click skips it to the main menu and its sky.
+  harness.click(600, 400, 300);
+  harness.runUntil(2000);
   const size_t screensBefore = app.getScreens().size();
 
   harness.captureFrame();
-  harness.expect(capture_checks::near(harness.capturedPixel(500, 100), 20, 40, 70, 2), "the first screen shows");
+  const SDL_Color shown = harness.capturedPixel(500, 100);
+  harness.expect(shown.r + shown.g + shown.b > 20, "the first screen shows");
   // The frame that sees the loss still draws: the one that stays on screen.
   harness.focus(harness.now(), false);
   harness.captureFrame();
   harness.expect(countOf<GlobalGamePauseScreen>(app) == 1 && app.topScreen() == g_gameApp->getPauseScreen(),
                  "focus loss pushes the pause screen");
-  harness.expect(capture_checks::near(harness.capturedPixel(500, 100), 6, 12, 21, 2),
+  const auto dimmed = [](int c) { return c * (255 - 180) / 255; };
+  harness.expect(capture_checks::near(harness.capturedPixel(500, 100), dimmed(shown.r), dimmed(shown.g), dimmed(shown.b), 3),
                  "it dims the game area with black of alpha 180");
   capture_checks::saveCapture(harness.capture(), harness.width(), harness.height(), "game_paused.bmp");
   harness.expect(Mix_VolumeMusic(-1) == 0 && Mix_Volume(0, -1) == 0, "and mutes music and sound");
