@@ -80,9 +80,14 @@ MyApp::~MyApp() {
   LazySFXManager::destroySingleton();
   delete cursorChanger_;
   cursorChanger_ = nullptr;
-  // Popping deletes each screen; a remembered pause screen is one of them.
+  // Popping deletes each screen; a remembered pause screen is one of them. The screen
+  // below is not told it is uncovered: a main menu without players would open the next
+  // menu every time, and the stack would never empty.
   pauseScreen_ = nullptr;
-  while (!screens_.empty()) popScreenNow();
+  while (GameState* top = topScreen()) {
+    popScreenIf(top);
+    top->onPopped(this);
+  }
   flushDeleteQueue();
   delete gameParameters_;
   gameParameters_ = nullptr;
