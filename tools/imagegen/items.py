@@ -159,19 +159,25 @@ def rubble(w, h, seed=5):
     return p.done()
 
 
+def crate_box(w, h, seed, base=(150, 104, 58)):
+    """A wooden crate seen from the front: planks, a rim, a diagonal brace and two nails."""
+    crate = d.wood(w, h, base, seed, plank=max(6, h // 4))
+    dr = ImageDraw.Draw(crate)
+    bw = max(3, w // 10)
+    dr.rectangle((0, 0, w - 1, h - 1), outline=(60, 38, 18), width=bw // 2 + 1)
+    dr.line((0, 0, w, h), fill=d.darker(base, 0.64), width=bw)
+    dr.rectangle((0, 0, w - 1, bw), fill=d.darker(base, 0.73))
+    dr.rectangle((0, h - bw, w - 1, h - 1), fill=d.darker(base, 0.73))
+    for nx in (bw, w - bw * 2):
+        dr.ellipse((nx, bw // 4, nx + bw // 2, bw // 4 + bw // 2), fill=(60, 60, 66))
+    return crate
+
+
 def crates_fg(w, h):
     """Foreground crates and a barrel (decoration in front of the scene)."""
     img = d.new(w, h)
     for (x0, y0, cw, ch, seed) in ((0.0, 0.22, 0.46, 0.78, 1), (0.4, 0.44, 0.4, 0.56, 2), (0.06, 0.0, 0.34, 0.3, 3)):
-        W, H = int(cw * w), int(ch * h)
-        crate = d.wood(W, H, (150, 104, 58), seed, plank=max(6, H // 4))
-        dr = ImageDraw.Draw(crate)
-        bw = max(3, W // 10)
-        dr.rectangle((0, 0, W - 1, H - 1), outline=(60, 38, 18), width=bw // 2 + 1)
-        dr.line((0, 0, W, H), fill=(96, 62, 30), width=bw)
-        dr.rectangle((0, 0, W - 1, bw), fill=(110, 72, 36))
-        dr.rectangle((0, H - bw, W - 1, H - 1), fill=(110, 72, 36))
-        d.over(img, crate, (int(x0 * w), int(y0 * h)))
+        d.over(img, crate_box(int(cw * w), int(ch * h), seed), (int(x0 * w), int(y0 * h)))
     p = Pen(w, h)
     p.rect(0.8, 0.34, 0.99, 1.0, (120, 76, 40), (50, 30, 14), 0.02, radius=0.06)
     for y in (0.42, 0.66, 0.9):

@@ -153,13 +153,21 @@ MARKET_ITEMS = [  # id, label, drawer, size, position
 MARKET = {"exit": (0, 560, 180, 700), "awning": (0, 0)}
 
 
+def hidden_object_file(id_, label, image, found, decoration, exit_id, exit_area, back_to, count):
+    """A hidden-object scene: its objects (shown, not yet clickable), click-through decoration
+    labelled "BACKGROUND", the way back, and the set-up run once (later visits rebuild their groups)."""
+    elements = [item(i, pos, "Item_%d.png" % i, label=lab, state=INACTIVE) for i, lab, _, _, pos in found]
+    elements += [item(i, pos, name, label="BACKGROUND", layer=10, state=INACTIVE) for i, name, pos in decoration]
+    elements.append(area("ActionArea", exit_id, exit_area, label="LBL_BACK",
+                         extra='type="OPEN_LOCATION_SIMPLE" locationId="%d" cursorId="1"' % back_to))
+    guard = "HO_%d_INIT" % id_
+    setup = steps('<InitHOLocation mode="0" numberOfItems="%d"/>' % count, set_data(guard, "BOOL_true"), indent=16)
+    return location_file(id_, label, image, elements, condition("BOOL-%s EQUAL 0" % guard, setup))
+
+
 def market_file():
-    elements = [item(i, pos, "Item_%d.png" % i, label=label, state=INACTIVE) for i, label, _, _, pos in MARKET_ITEMS]
-    elements.append(item(12010, MARKET["awning"], "Awning.png", label="BACKGROUND", layer=10, state=INACTIVE))
-    elements.append(area("ActionArea", 12090, MARKET["exit"], label="LBL_BACK",
-                         extra='type="OPEN_LOCATION_SIMPLE" locationId="20012" cursorId="1"'))
-    setup = steps('<InitHOLocation mode="0" numberOfItems="4"/>', set_data("HO_1201_INIT", "BOOL_true"), indent=16)
-    return location_file(1201, "LOC_MARKET", "Market.jpg", elements, condition("BOOL-HO_1201_INIT EQUAL 0", setup))
+    return hidden_object_file(1201, "LOC_MARKET", "Market.jpg", MARKET_ITEMS, [(12010, "Awning.png", MARKET["awning"])],
+                              12090, MARKET["exit"], 20012, 4)
 
 
 # ---------------------------------------------------------------- map 20013 (close-up)
@@ -346,13 +354,8 @@ HALL = {"exit": (1180, 560, 1366, 700), "cloth": (580, 0), "pillar": (1250, 0)}
 
 
 def hall_file():
-    elements = [item(i, pos, "Item_%d.png" % i, label=label, state=INACTIVE) for i, label, _, _, pos in HALL_ITEMS]
-    elements.append(item(12113, HALL["cloth"], "Cloth.png", label="BACKGROUND", layer=10, state=INACTIVE))
-    elements.append(item(12114, HALL["pillar"], "Pillar.png", label="BACKGROUND", layer=10, state=INACTIVE))
-    elements.append(area("ActionArea", 12190, HALL["exit"], label="LBL_BACK",
-                         extra='type="OPEN_LOCATION_SIMPLE" locationId="20018" cursorId="1"'))
-    setup = steps('<InitHOLocation mode="0" numberOfItems="5"/>', set_data("HO_1202_INIT", "BOOL_true"), indent=16)
-    return location_file(1202, "LOC_TEMPLE_HALL", "TempleHall.jpg", elements, condition("BOOL-HO_1202_INIT EQUAL 0", setup))
+    return hidden_object_file(1202, "LOC_TEMPLE_HALL", "TempleHall.jpg", HALL_ITEMS,
+                              [(12113, "Cloth.png", HALL["cloth"]), (12114, "Pillar.png", HALL["pillar"])], 12190, HALL["exit"], 20018, 5)
 
 
 # ---------------------------------------------------------------- the journey

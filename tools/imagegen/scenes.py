@@ -146,15 +146,7 @@ def boat(img, box, hull=(120, 60, 40), sail=True, mast=True, afloat=True):
 def crate(img, box, seed=13):
     x0, y0, x1, y1 = box
     w, h = x1 - x0, y1 - y0
-    c = d.wood(w, h, (160, 112, 62), seed, plank=max(6, h // 4))
-    dr = ImageDraw.Draw(c)
-    bw = max(4, w // 12)
-    dr.rectangle((0, 0, w - 1, h - 1), outline=(60, 38, 18), width=bw // 2 + 1)
-    dr.line((0, 0, w, h), fill=(100, 66, 32), width=bw)
-    dr.rectangle((0, 0, w - 1, bw), fill=(116, 76, 38))
-    dr.rectangle((0, h - bw, w - 1, h - 1), fill=(116, 76, 38))
-    for nx in (bw, w - bw * 2):
-        dr.ellipse((nx, bw // 4, nx + bw // 2, bw // 4 + bw // 2), fill=(60, 60, 66))
+    c = it.crate_box(w, h, seed, (160, 112, 62))
     d.ground_shadow(img, (x0 - 6, y1 - 10, x1 + 14, y1 + 8), 110, 6)
     d.over(img, c, (x0, y0))
     return img

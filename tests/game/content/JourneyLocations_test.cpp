@@ -41,34 +41,36 @@ void forEachElement(const TiXmlElement* e, const std::function<void(const TiXmlE
   for (const TiXmlElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) forEachElement(c, visit);
 }
 
+// Calls visit with every child element of the file's root (none when the file does not load).
+void forEachChildOf(const char* file, const std::function<void(const TiXmlElement*)>& visit) {
+  TiXmlDocument doc(file);
+  if (!doc.LoadFile() || !doc.RootElement()) return;
+  for (const TiXmlElement* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) visit(e);
+}
+
 std::vector<JourneyEntry> readJourney() {
   std::vector<JourneyEntry> entries;
-  TiXmlDocument doc(kJourney);
-  if (!doc.LoadFile() || !doc.RootElement()) return entries;
-  for (const TiXmlElement* e = doc.RootElement()->FirstChildElement("Location"); e; e = e->NextSiblingElement("Location")) {
+  forEachChildOf(kJourney, [&entries](const TiXmlElement* e) {
+    if (std::string(e->Value()) != "Location") return;
     JourneyEntry entry{-1, attribute(e, "type"), attribute(e, "path"), attribute(e, "fileName")};
     e->QueryIntAttribute("id", &entry.id);
     entries.push_back(entry);
-  }
+  });
   return entries;
 }
 
 // Keys of a label file: the name of each element's first attribute.
 std::set<std::string> readLabelKeys() {
   std::set<std::string> keys;
-  TiXmlDocument doc(kLabels);
-  if (!doc.LoadFile() || !doc.RootElement()) return keys;
-  for (const TiXmlElement* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+  forEachChildOf(kLabels, [&keys](const TiXmlElement* e) {
     if (e->FirstAttribute()) keys.insert(e->FirstAttribute()->Name());
+  });
   return keys;
 }
 
 std::set<std::string> readVariables() {
   std::set<std::string> names;
-  TiXmlDocument doc(kVariables);
-  if (!doc.LoadFile() || !doc.RootElement()) return names;
-  for (const TiXmlElement* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
-    names.insert(attribute(e, "label"));
+  forEachChildOf(kVariables, [&names](const TiXmlElement* e) { names.insert(attribute(e, "label")); });
   return names;
 }
 
