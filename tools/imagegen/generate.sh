@@ -3,7 +3,6 @@
 # the repository root. A generator that joins the folder is run without being listed here.
 # needs: python3:PIL
 set -euo pipefail
-# needs: python3:PIL
 cd "$(dirname "$0")/../.."
 python=python3
 if ! "$python" -c "import PIL" 2>/dev/null && [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
