@@ -55,6 +55,8 @@ size=$(stat -c %s "$settings")
 # F8 with the pointer inside the window, again until the game has come far enough to
 # take it (a loaded machine starts slowly).
 shot=$XDG_DATA_HOME/SampleVoyage/ScreenShots/ScrShot1.bmp
+# Past the first screen's fade from black, so the picture shows something.
+sleep 2
 for _ in $(seq 1 30); do
   xdotool mousemove 600 600 key F8
   sleep 0.5
