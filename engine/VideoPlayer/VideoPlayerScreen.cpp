@@ -23,6 +23,7 @@
 #include "Theora/TheoraVideoManager.h"
 #include "TinyXmlReaders.h"
 #include "VideoPlayer/SDLMixerAudioInterfaceFactory.h"
+#include "VideoPlayer/VideoFrameDrawing.h"
 #include "Widgets/SubtitlesWidget.h"
 
 namespace {
@@ -234,43 +235,14 @@ void VideoPlayerScreen::onUpdate(int dt) {
 void VideoPlayerScreen::renderUnderWidgets(Graphics* graphics) {
   (void)graphics;
   if (!clip_) return;
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  if (TheoraVideoFrame* frame = clip_->getNextFrame()) {
-    // Rows of 3-byte pixels are not 4-byte aligned unless the width happens to be.
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (frame->getStride() != clip_->getWidth()) glPixelStorei(GL_UNPACK_ROW_LENGTH, frame->getStride());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, clip_->getWidth(), frame->getHeight(), GL_RGB,
-                    GL_UNSIGNED_BYTE, frame->getBuffer());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-    clip_->popFrame();
-  }
+  uploadNextVideoFrame(clip_, texture_);
   const float u = static_cast<float>(clip_->getWidth()) / nextPowerOfTwo(clip_->getWidth());
   const float v = static_cast<float>(clip_->getHeight()) / nextPowerOfTwo(clip_->getHeight());
   const bool shaded = useShader_ && shader_;
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glEnable(GL_TEXTURE_2D);
   if (shaded) shader_->begin();
-  const float left = static_cast<float>(x_);
-  const float top = static_cast<float>(y_);
-  glPushMatrix();
-  glBegin(GL_TRIANGLE_STRIP);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  glTexCoord2f(u, 0.0f);
-  glVertex2f(left + renderWidth_, top);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  glTexCoord2f(0.0f, 0.0f);
-  glVertex2f(left, top);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  glTexCoord2f(u, v);
-  glVertex2f(left + renderWidth_, top + renderHeight_);
-  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-  glTexCoord2f(0.0f, v);
-  glVertex2f(left, top + renderHeight_);
-  glEnd();
-  glPopMatrix();
+  drawVideoQuad(static_cast<float>(x_), static_cast<float>(y_), renderWidth_, renderHeight_, u, v);
   if (shaded) shader_->end();
   glDisable(GL_TEXTURE_2D);
 }

@@ -1,0 +1,294 @@
+#include "MiniGames/MiniGameBase.h"
+
+#include <sstream>
+
+#include "Assert.h"
+#include "Buffer.h"
+#include "DataContainer.h"
+#include "FadeInTransition.h"
+#include "FadeOutTransition.h"
+#include "Graphics.h"
+#include "Inventory/HeldItemSlot.h"
+#include "Inventory/Inventory.h"
+#include "LabelManager.h"
+#include "LazySFXManager.h"
+#include "Logic/JourneyManager.h"
+#include "Logic/RestorePoint.h"
+#include "Menus/MainMenu.h"
+#include "Menus/OptionsMenu.h"
+#include "MyApp.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "PlayerProfiles/Profile.h"
+#include "System/CursorChanger.h"
+#include "System/GameGuiCreator.h"
+#include "System/MusicContainer.h"
+#include "System/ResourceHandles.h"
+#include "System/ResourceLists.h"
+#include "Texture.h"
+#include "Widgets/Button.h"
+#include "Widgets/ChargingWidget.h"
+#include "Widgets/MessageDialogSimple.h"
+
+namespace {
+
+const Color kOpaqueBlack(0, 0, 0, 255);
+const Color kOpaqueWhite(255, 255, 255, 255);
+const Color kMessageColor(100, 240, 100, 240);
+
+// The tutorial box: 556 x 297 with its origin at (402, 250); the rest is relative to it.
+const int kDialogX = 402;
+const int kDialogY = 250;
+const int kDialogWidth = 556;
+const int kDialogHeight = 297;
+const int kTitleY = 86;
+const int kMessageRectX = 40;
+const int kMessageRectY = 19;
+const int kMessageRectWidth = 440;
+const int kMessageRectHeight = 257;
+const int kMessageCentred = 2;
+const int kButtonX = 582;
+const int kButtonY = 470;
+
+Profile* currentProfile() { return PlayerProfiles::getSingleton()->getCurrentProfile(); }
+
+Inventory* currentInventory() {
+  Profile* profile = currentProfile();
+  return profile ? profile->getInventory() : nullptr;
+}
+
+void resetCursor() {
+  if (g_gameApp && g_gameApp->getCursorChanger()) g_gameApp->getCursorChanger()->changeCursor(0);
+}
+
+void returnHeldItem() {
+  if (Inventory* inventory = currentInventory()) inventory->returnHeldItem();
+}
+
+}  // namespace
+
+MiniGameBase::MiniGameBase(int locationId, const std::string& fileName)
+    : ScreenBase(""), AdventureLocation(locationId), fileName_(fileName) {
+  locationKind_ = KIND_MINI_GAME;
+}
+
+MiniGameBase::~MiniGameBase() {
+  LazySFXManager::getSingleton()->release(this);
+  delete gui_;
+}
+
+void MiniGameBase::loadResources() { registerMiniGameResources(getResourceManager()); }
+
+void MiniGameBase::init() {
+  setEnterTransition(new FadeInTransition(kFadeMs, kOpaqueBlack));
+  setLeaveTransition(new FadeOutTransition(kFadeMs, kOpaqueBlack));
+  delete gui_;
+  gui_ = new GameGuiCreator();
+  if (g_gameApp && g_gameApp->getConfigurationVariant() == "high") {
+    gui_->createGameGuiHigh(this, KIND_MINI_GAME, this, this);
+  } else {
+    gui_->createGameGui(this, KIND_MINI_GAME, this, this);
+  }
+  MusicContainer::getSingleton()->playForPlace(id_);
+}
+
+void MiniGameBase::disableSkipAndCharge() {
+  if (!gui_) return;
+  if (gui_->getSkipButton()) gui_->getSkipButton()->setEnabled(false);
+  if (gui_->getChargingWidget()) gui_->getChargingWidget()->startCharging(0);
+}
+
+void MiniGameBase::onEnterFinished() {
+  entered_ = true;
+  if (!tutorialShown_) {
+    showTutorial();
+  } else {
+    disableSkipAndCharge();
+  }
+  JourneyManager::getSingleton()->registerLiveLocation(this);
+  if (Profile* profile = currentProfile()) profile->setCurrentLocationId(id_);
+  // An exit asked for while the screen was still entering (a broken file found during the
+  // load) would be lost to the running transition: act on it now.
+  if (pendingExitCode_ != -1) {
+    const int code = pendingExitCode_;
+    pendingExitCode_ = -1;
+    exitWithCode(code);
+  }
+}
+
+void MiniGameBase::exitWithCode(int code) {
+  if (!entered_) {
+    if (pendingExitCode_ == -1) pendingExitCode_ = code;
+    return;
+  }
+  if (getPhase() == PHASE_LEAVING) return;
+  leave(code, true);
+}
+
+void MiniGameBase::showTutorial() {
+  std::ostringstream key;
+  key << "PZL_" << id_ << "_TUTORIAL";
+  LabelManager* labels = g_gameApp ? g_gameApp->getGameMessages() : nullptr;
+  if (!labels) return;
+  showDialog(labels->getLabel(key.str()), labels->getLabel("TUTORIAL"));
+}
+
+void MiniGameBase::showDialog(const std::string& message, const std::string& title) {
+  MessageDialogSimple::Description description;
+  description.openAnimation = "Content/Animations/YesNoDialog/QuitStart.xml";
+  description.closeAnimation = "Content/Animations/YesNoDialog/QuitClose.xml";
+  description.message = message;
+  description.title = title;
+  LabelManager* labels = g_gameApp ? g_gameApp->getGameMessages() : nullptr;
+  description.buttonCaption = labels ? labels->getLabel("OK") : "OK";
+  Font* font = g_FONT_CENT_SCHOOL;
+  description.messageFont = font;
+  description.titleFont = font;
+  description.buttonFont = font;
+  description.dialogX = kDialogX;
+  description.dialogY = kDialogY;
+  description.dialogWidth = kDialogWidth;
+  description.dialogHeight = kDialogHeight;
+  const int titleWidth = font ? font->getTextWidth(title) : 0;
+  description.titleX = (kDialogWidth - titleWidth) / 2 - 10;
+  description.titleY = kTitleY;
+  description.titleColor = kOpaqueWhite;
+  description.messageRectX = kMessageRectX;
+  description.messageRectY = kMessageRectY;
+  description.messageRectLayer = 0;
+  description.messageRectWidth = kMessageRectWidth;
+  description.messageRectHeight = kMessageRectHeight;
+  description.messageAlignment = kMessageCentred;
+  description.messageColor = kMessageColor;
+  description.buttonX = kButtonX;
+  description.buttonY = kButtonY;
+  description.buttonNormal = g_MG_BASE_BTN_SKIP_N;
+  description.buttonOver = g_MG_BASE_BTN_SKIP_O;
+  addWidget(new MessageDialogSimple(description, this, kTutorialDialogId));
+}
+
+void MiniGameBase::onMessageDialogClosed(int dialogId, int result) {
+  (void)result;
+  if (dialogId != kTutorialDialogId) {
+    KGE_ASSERT(false && "ERROR: MiniGaneBase - Undefined exit dialogID!!!");
+    return;
+  }
+  if (tutorialShown_) return;
+  tutorialShown_ = true;
+  disableSkipAndCharge();
+}
+
+void MiniGameBase::markDone() {
+  Profile* profile = currentProfile();
+  if (profile && profile->getDataContainer() && !labelDataContainer_.empty()) {
+    profile->getDataContainer()->setBool(labelDataContainer_, true);
+  }
+}
+
+void MiniGameBase::onButton(int buttonId, int event) {
+  CursorChanger* cursors = g_gameApp ? g_gameApp->getCursorChanger() : nullptr;
+  if (cursors) cursors->setHoverCursor(nullptr);
+  LazySFXManager* sounds = LazySFXManager::getSingleton();
+  if (event == kge::ButtonListener::ENTERED) {
+    sounds->play(this, "SFX_BTN_OVER", 0, 0);
+    return;
+  }
+  if (event != kge::ButtonListener::RELEASED) return;
+  returnHeldItem();
+  sounds->play(this, "SFX_BTN_CLICK", 0, 0);
+  switch (buttonId) {
+    case 0:
+      if (g_gameApp) g_gameApp->pushScreen(new OptionsMenu(true, this));
+      break;
+    case 1:
+      showTutorial();
+      break;
+    case 2:
+      if (gui_) gui_->stopJournalButtonPulse();
+      openJournalScreen();
+      break;
+    case 3:
+      markDone();
+      exitWithCode(kExitSolved);
+      break;
+    default:
+      break;
+  }
+}
+
+void MiniGameBase::onChargingFinished() {
+  if (gui_ && gui_->getSkipButton()) gui_->getSkipButton()->setEnabled(true);
+}
+
+void MiniGameBase::onChargedButtonUsed() {
+  markDone();
+  exitWithCode(kExitSolved);
+}
+
+void MiniGameBase::onQuitToMainMenu() { exitWithCode(kExitMainMenu); }
+
+void MiniGameBase::renderOverWidgets(Graphics* graphics) {
+  Inventory* inventory = currentInventory();
+  if (!inventory || !g_gameApp) return;
+  const HeldItemSlot* slot = inventory->getHeldSlot();
+  if (!slot || !slot->item || !slot->picture) return;
+  const Point pointer = g_gameApp->getMousePosition();
+  graphics->drawTexture(pointer.x + slot->offsetX, pointer.y + slot->offsetY, slot->picture, kOpaqueWhite);
+}
+
+void MiniGameBase::onMouseUp(MouseEvent* event) {
+  (void)event;
+  returnHeldItem();
+  resetCursor();
+}
+
+void MiniGameBase::onAppExit() {
+  Profile* profile = currentProfile();
+  if (!profile) return;
+  if (profile->getRestorePoint()) profile->getRestorePoint()->saveLocation(this);
+  profile->save();
+}
+
+void MiniGameBase::onLeaveFinished(int exitCode) {
+  JourneyManager* journey = JourneyManager::getSingleton();
+  journey->unregisterLiveLocation(this);
+  returnHeldItem();
+  resetCursor();
+  Profile* profile = currentProfile();
+  if (profile) {
+    if (profile->getRestorePoint()) profile->getRestorePoint()->saveLocation(this);
+    profile->save();
+  }
+  if (!g_gameApp) return;
+  if (exitCode == kExitSolved || exitCode == kExitOutside) {
+    AdventureLocation* next = journey->createLocation(cameFromLocationId_);
+    if (!next) {
+      g_gameApp->popScreen(this);
+      g_gameApp->pushScreen(new MainMenu(false));
+      return;
+    }
+    if (profile && profile->getRestorePoint()) profile->getRestorePoint()->restoreLocation(next);
+    g_gameApp->popScreen(this);
+    if (ScreenBase* screen = dynamic_cast<ScreenBase*>(next)) {
+      g_gameApp->pushScreen(screen);
+    } else {
+      // Not a screen: nothing would ever own it.
+      delete next;
+      g_gameApp->pushScreen(new MainMenu(false));
+    }
+    return;
+  }
+  if (exitCode == kExitMainMenu) {
+    g_gameApp->popScreen(this);
+    g_gameApp->pushScreen(new MainMenu(false));
+  }
+}
+
+void MiniGameBase::save(Buffer& buffer) {
+  buffer.writeBool(tutorialShown_);
+  buffer.writeString(fileName_);
+}
+
+void MiniGameBase::load(Buffer& buffer) {
+  tutorialShown_ = buffer.readBool();
+  fileName_ = buffer.readString();
+}
