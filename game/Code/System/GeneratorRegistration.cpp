@@ -16,6 +16,9 @@
 #include "Adventure/Locations/KRVWorldLoc.h"
 #include "Adventure/Locations/MapPopUp.h"
 #include "Adventure/Locations/PlainWorldLocation.h"
+#include "MiniGames/MgSliderPuzzle.h"
+#include "MiniGames/MgSwapElements.h"
+#include "Screens/CutScene.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "ExtraClasses/InteractiveActionArea.h"
 #include "ExtraClasses/LockedActionArea.h"
@@ -76,14 +79,20 @@ AdventureLocation* createHiddenObjectLocation(const LocationDescriptor::Attribut
 AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& attributes) {
   return new MapPopUp(locationId(attributes));
 }
+// The mini-games and cut-scenes read their own file: the entry's path followed by its name.
+std::string gameFile(const LocationDescriptor::Attributes& attributes) {
+  return attributeText(attributes, "path") + attributeText(attributes, "fileName");
+}
 AdventureLocation* createSliderPuzzle(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("MgSliderPuzzle", attributes);
+  return new MgSliderPuzzle(attributeInt(attributes, "id", -1), gameFile(attributes));
 }
 AdventureLocation* createSwapElements(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("MgSwapElements", attributes);
+  return new MgSwapElements(attributeInt(attributes, "id", -1), gameFile(attributes));
 }
 AdventureLocation* createCutScene(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("CutScene", attributes);
+  CutScene* scene = new CutScene(attributeInt(attributes, "id", -1), gameFile(attributes));
+  scene->setPath(attributeText(attributes, "path"));
+  return scene;
 }
 
 }  // namespace
