@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Makes the cut-scene pictures and the storm video (5 s, 320 x 240, 10 fps, Theora, with
 # wind, rain and thunder in Vorbis 44.1 kHz stereo) from the frames cutscenes.py draws.
+# needs: python3:PIL sox ffmpeg
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root="$here/../.."
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
-/usr/bin/python3 "$here/cutscenes.py" "$root" "$frames"
+export SOX_OPTS=${SOX_OPTS:--R}
+python=python3
+if ! "$python" -c "import PIL" 2>/dev/null && [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
+"$python" "$here/cutscenes.py" "$root" "$frames"
 
 sound="$frames/storm.wav"
 # Wind and rain as filtered noise, two thunder claps where the lightning flashes.
