@@ -6,6 +6,7 @@
 #include "Assert.h"
 #include "Buffer.h"
 #include "GLTexture.h"
+#include "Inventory/Inventory.h"
 #include "Graphics.h"
 #include "LazySFXManager.h"
 #include "MouseEvent.h"

@@ -7,6 +7,7 @@
 #include "DataContainer.h"
 #include "FadeInTransition.h"
 #include "FadeOutTransition.h"
+#include "Font.h"
 #include "Graphics.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
@@ -14,6 +15,7 @@
 #include "LazySFXManager.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "Menus/JourneyLocationLauncher.h"
 #include "Menus/MainMenu.h"
 #include "Menus/OptionsMenu.h"
 #include "MyApp.h"
@@ -83,7 +85,7 @@ void MiniGameBase::init() {
   setLeaveTransition(new FadeOutTransition(kFadeMs, kOpaqueBlack));
   delete gui_;
   gui_ = new GameGuiCreator();
-  if (g_gameApp && g_gameApp->getConfigurationVariant() == "high") {
+  if (g_gameApp && isHighVariant(g_gameApp->getConfigurationVariant())) {
     gui_->createGameGuiHigh(this, KIND_MINI_GAME, this, this);
   } else {
     gui_->createGameGui(this, KIND_MINI_GAME, this, this);
@@ -215,7 +217,8 @@ void MiniGameBase::onButton(int buttonId, int event) {
   }
 }
 
-void MiniGameBase::onChargingFinished() {
+void MiniGameBase::onChargingFinished(int mode) {
+  (void)mode;
   if (gui_ && gui_->getSkipButton()) gui_->getSkipButton()->setEnabled(true);
 }
 
@@ -260,25 +263,14 @@ void MiniGameBase::onLeaveFinished(int exitCode) {
   }
   if (!g_gameApp) return;
   if (exitCode == kExitSolved || exitCode == kExitOutside) {
-    AdventureLocation* next = journey->createLocation(cameFromLocationId_);
-    if (!next) {
-      g_gameApp->popScreen(this);
-      g_gameApp->pushScreen(new MainMenu(false));
-      return;
-    }
-    if (profile && profile->getRestorePoint()) profile->getRestorePoint()->restoreLocation(next);
-    g_gameApp->popScreen(this);
-    if (ScreenBase* screen = dynamic_cast<ScreenBase*>(next)) {
-      g_gameApp->pushScreen(screen);
-    } else {
-      // Not a screen: nothing would ever own it.
-      delete next;
+    g_gameApp->popScreen();
+    if (JourneyLocationLauncher::show(cameFromLocationId_, profile) != JourneyLocationLauncher::SHOWN) {
       g_gameApp->pushScreen(new MainMenu(false));
     }
     return;
   }
   if (exitCode == kExitMainMenu) {
-    g_gameApp->popScreen(this);
+    g_gameApp->popScreen();
     g_gameApp->pushScreen(new MainMenu(false));
   }
 }

@@ -52,7 +52,7 @@ class MiniGameBase : public ScreenBase,
   void onMessageDialogClosed(int dialogId, int result) override;
   void onButton(int buttonId, int event) override;
   void onChargedButtonUsed() override;
-  void onChargingFinished() override;
+  void onChargingFinished(int mode) override;
   void onQuitToMainMenu() override;
 
   void showTutorial();

@@ -15,6 +15,7 @@
 #include "Log.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "Menus/JourneyLocationLauncher.h"
 #include "Menus/MainMenu.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
@@ -309,10 +310,8 @@ void CutScene::onLeaveFinished(int exitCode) {
   if (!g_gameApp) return;
   // Copied first: the pop below hands this screen over for deletion.
   const int nextId = nextLocationId_;
-  AdventureLocation* next = journey->createLocation(nextId);
-  g_gameApp->popScreen(this);
+  g_gameApp->popScreen();
   if (nextId == kJourneyEndId) {
-    delete next;
     if (profile) {
       profile->deleteFile();
       profile->resetToSourceSave();
@@ -320,15 +319,7 @@ void CutScene::onLeaveFinished(int exitCode) {
     g_gameApp->pushScreen(new MainMenu(false));
     return;
   }
-  if (!next) {
-    g_gameApp->pushScreen(new MainMenu(false));
-    return;
-  }
-  if (profile && profile->getRestorePoint()) profile->getRestorePoint()->restoreLocation(next);
-  if (ScreenBase* screen = dynamic_cast<ScreenBase*>(next)) {
-    g_gameApp->pushScreen(screen);
-  } else {
-    delete next;
+  if (JourneyLocationLauncher::show(nextId, profile) != JourneyLocationLauncher::SHOWN) {
     g_gameApp->pushScreen(new MainMenu(false));
   }
 }

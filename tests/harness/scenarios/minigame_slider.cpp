@@ -1,0 +1,105 @@
+// The slider puzzle on the real game: the tutorial opens on the first visit and closes with
+// its button, the board is solved by clicks worked out from its shuffled layout, and the
+// game goes back to the harbour with the puzzle marked solved in the player's file.
+#include <map>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "DataContainer.h"
+#include "Harness.h"
+#include "MiniGameScenario.h"
+#include "MiniGames/MgSliderPuzzle.h"
+#include "MiniGames/SliderTile.h"
+#include "PlayerProfiles/Profile.h"
+#include "Scenario.h"
+#include "Widgets/MessageDialogSimple.h"
+#include "Widgets/SimpleImageButton.h"
+
+namespace {
+
+// The board as a string: for each rectangle the index of the tile on it, '#' for the hole.
+std::string boardOf(const MgSliderPuzzle& puzzle) {
+  std::string board(puzzle.getRects().size(), '#');
+  for (const SliderTile* tile : puzzle.getTiles()) {
+    if (tile->isVisible()) board[tile->getRectIndex()] = static_cast<char>('A' + tile->getTileIndex());
+  }
+  return board;
+}
+
+bool solved(const std::string& board, const MgSliderPuzzle& puzzle) {
+  for (size_t rect = 0; rect < board.size(); ++rect) {
+    if (board[rect] == '#') continue;
+    const SliderTile* tile = puzzle.getTiles()[board[rect] - 'A'];
+    bool placed = false;
+    for (int location : tile->getValidLocations()) placed = placed || location == static_cast<int>(rect);
+    if (!placed) return false;
+  }
+  return true;
+}
+
+// Breadth-first search over hole moves; returns the rectangles to click, in order.
+std::vector<int> solve(const MgSliderPuzzle& puzzle, int columns) {
+  const std::string start = boardOf(puzzle);
+  std::map<std::string, std::pair<std::string, int>> cameFrom;
+  std::queue<std::string> open;
+  open.push(start);
+  cameFrom[start] = {"", -1};
+  const int cells = static_cast<int>(start.size());
+  while (!open.empty()) {
+    const std::string board = open.front();
+    open.pop();
+    if (solved(board, puzzle)) {
+      std::vector<int> clicks;
+      for (std::string at = board; cameFrom[at].second >= 0; at = cameFrom[at].first) clicks.insert(clicks.begin(), cameFrom[at].second);
+      return clicks;
+    }
+    const int hole = static_cast<int>(board.find('#'));
+    const int neighbours[] = {hole - columns, hole + columns, hole % columns ? hole - 1 : -1,
+                              hole % columns != columns - 1 ? hole + 1 : -1};
+    for (int from : neighbours) {
+      if (from < 0 || from >= cells) continue;
+      std::string next = board;
+      std::swap(next[hole], next[from]);
+      if (cameFrom.count(next)) continue;
+      cameFrom[next] = {board, from};
+      open.push(next);
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+KGE_HARNESS_GAME_SCENARIO(minigame_slider) {
+  using namespace MiniGameScenario;
+  Profile* profile = startPlayer(harness, "Slider");
+  if (!profile) return;
+  MiniGameBase* base = enterMiniGame(harness, profile, 3005);
+  auto* puzzle = dynamic_cast<MgSliderPuzzle*>(base);
+  if (!harness.expect(puzzle != nullptr, "3005 is the slider puzzle")) return;
+  harness.expect(puzzle->isBoardValid(), "the sample board is valid");
+  harness.expect(profile->getCurrentLocationId() == 3005, "the puzzle is the player's current location");
+
+  harness.runUntil(harness.now() + 1500);
+  MessageDialogSimple* dialog = tutorialDialog(puzzle);
+  if (!harness.expect(dialog && dialog->getButton(), "the first visit opens the tutorial with its button")) return;
+  harness.expect(!screenshot(harness).empty(), "a picture of the tutorial");
+  clickWidget(harness, dialog->getButton());
+  harness.runUntil(harness.now() + 1500);
+  harness.expect(puzzle->isTutorialShown(), "closing the tutorial marks it shown");
+  harness.expect(tutorialDialog(puzzle) == nullptr, "the dialog is gone");
+
+  harness.expect(!screenshot(harness).empty(), "a picture of the shuffled board");
+  const std::vector<int> clicks = solve(*puzzle, 3);
+  harness.expect(!clicks.empty(), "the shuffled board can be solved");
+  for (int rect : clicks) {
+    const Rect& r = puzzle->getRects()[rect];
+    clickAt(harness, r.x + r.width / 2, r.y + r.height / 2);
+    harness.runUntil(harness.now() + 200);
+    if (harness.app().topScreen() != puzzle) break;
+  }
+  harness.runUntil(harness.now() + 1200);
+  harness.expect(profile->getDataContainer()->getBool("MG_3005_SOLVED", false), "solving sets MG_3005_SOLVED");
+  harness.expect(topLocationId(harness) == 20012, "the game goes back to the harbour");
+}
