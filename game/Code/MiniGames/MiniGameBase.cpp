@@ -13,6 +13,7 @@
 #include "Inventory/Inventory.h"
 #include "LabelManager.h"
 #include "LazySFXManager.h"
+#include "Log.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
 #include "Menus/JourneyLocationLauncher.h"
@@ -283,4 +284,9 @@ void MiniGameBase::save(Buffer& buffer) {
 void MiniGameBase::load(Buffer& buffer) {
   tutorialShown_ = buffer.readBool();
   fileName_ = buffer.readString();
+}
+
+void openJournalScreen() {
+  // The journal screen joins with the journal itself; until then the request is only logged.
+  Log().info() << "Journal requested: the journal screen is not part of this build yet";
 }
