@@ -16,7 +16,7 @@ class Texture;
 // file allows for it.
 class MgSliderPuzzle : public MiniGameBase, public SliderTileListener {
  public:
-  static const int kShuffleAttempts = 500;
+  static constexpr int kShuffleAttempts = 500;
 
   MgSliderPuzzle(int locationId, const std::string& fileName);
   ~MgSliderPuzzle() override;

@@ -27,7 +27,7 @@ class MgSwapElements : public MiniGameBase, public ClickableImageWidgetListener 
     int slotId;
   };
 
-  static const int kPinsLocationId = 3006;  // the only puzzle that plays the finishing chime
+  static constexpr int kPinsLocationId = 3006;  // the only puzzle that plays the finishing chime
 
   MgSwapElements(int locationId, const std::string& fileName);
   ~MgSwapElements() override;

@@ -24,11 +24,11 @@ class MiniGameBase : public ScreenBase,
                      public ChargingWidgetListener,
                      public OptionsMenuListener {
  public:
-  static const int kExitSolved = 1500;      // solved, or skipped after charging
-  static const int kExitOutside = 1502;     // a click beside the board
-  static const int kExitMainMenu = 1503;    // the options menu's main-menu choice
-  static const int kTutorialDialogId = 4000;
-  static const int kFadeMs = 400;
+  static constexpr int kExitSolved = 1500;      // solved, or skipped after charging
+  static constexpr int kExitOutside = 1502;     // a click beside the board
+  static constexpr int kExitMainMenu = 1503;    // the options menu's main-menu choice
+  static constexpr int kTutorialDialogId = 4000;
+  static constexpr int kFadeMs = 400;
 
   MiniGameBase(int locationId, const std::string& fileName);
   ~MiniGameBase() override;

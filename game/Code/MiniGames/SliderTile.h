@@ -15,7 +15,7 @@ class TinyAction;
 // slides to a target over 150 ms, fast at first and slowing down towards the end.
 class SliderTile : public ImageWidget, public kge::ActionListener {
  public:
-  static const int kSlideMs = 150;
+  static constexpr int kSlideMs = 150;
 
   SliderTile(Texture* texture, int x, int y, int tileIndex, SliderTileListener* listener);
   ~SliderTile() override;

@@ -23,10 +23,10 @@ class glShaderManager;
 // (999777 ends the journey).
 class CutScene : public AdventureScreenBase, public AdventureLocation {
  public:
-  static const int kExitEnded = 0;
-  static const int kExitSkipped = 1;
-  static const int kJourneyEndId = 999777;
-  static const int kFadeMs = 400;
+  static constexpr int kExitEnded = 0;
+  static constexpr int kExitSkipped = 1;
+  static constexpr int kJourneyEndId = 999777;
+  static constexpr int kFadeMs = 400;
 
   CutScene(int locationId, const std::string& fileName);
   ~CutScene() override;

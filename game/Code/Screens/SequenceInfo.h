@@ -24,8 +24,8 @@ class SubtitleInfo {
 // One step of a cut-scene: a video or a key-frame animation, with its subtitles.
 class SequenceInfo {
  public:
-  static const int kVideo = 456;
-  static const int kAnimation = 457;
+  static constexpr int kVideo = 456;
+  static constexpr int kAnimation = 457;
 
   SequenceInfo(int x, int y, int kind, int layer, const std::string& fileName, const std::string& shaderFileName);
   virtual ~SequenceInfo();
