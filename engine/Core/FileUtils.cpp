@@ -2,6 +2,8 @@
 
 #include "AppData/AppDataFolder.h"
 
+#include <sys/stat.h>
+
 namespace FileUtils {
 
 std::string getAppDataFolder() { return platform::appDataFolder(); }
@@ -25,6 +27,11 @@ std::string removeExtension(const std::string& path) {
   std::string::size_type slash = path.rfind('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
   return path.substr(0, dot);
+}
+
+bool isRegularFile(const std::string& path) {
+  struct stat info;
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace FileUtils

@@ -14,6 +14,8 @@ void createDirectories(const std::string& path);
 std::string getExtension(const std::string& path);
 // The text before the last '.' when that '.' lies after the last '/'; else the path.
 std::string removeExtension(const std::string& path);
+// True for an existing regular file (folders and missing paths are not files).
+bool isRegularFile(const std::string& path);
 
 }  // namespace FileUtils
 

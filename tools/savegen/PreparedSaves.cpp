@@ -1,5 +1,7 @@
 #include "PreparedSaves.h"
 
+#include "RandomGenerator.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -166,6 +168,9 @@ bool applyChapter(Profile& profile, const Chapter& chapter, std::string& error) 
 
 // The fresh game the source save holds: every journey location as built from its file.
 bool startFresh(Profile& profile, const std::string& inventoryFile, std::string& error) {
+  // The shared generator seeds itself from the clock when it is first made: make it first,
+  // so the fixed seed below is the one the slider's shuffle draws from.
+  RandomGenerator::getSingleton();
   std::srand(kRandomSeed);
   profile.startFreshGame(inventoryFile);
   if (profile.getRestorePoint()->getSize() == 0) {

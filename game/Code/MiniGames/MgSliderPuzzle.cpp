@@ -308,7 +308,7 @@ void MgSliderPuzzle::load(Buffer& buffer) {
   const int savedEmpty = buffer.readInt();
   std::vector<int> savedIndices(tiles_.size(), -1);
   for (size_t i = 0; i < tiles_.size(); ++i) savedIndices[i] = buffer.readInt();
-  if (!boardValid_) return;
+  if (!boardValid_ || savedStateRejected_) return;
   if (buffer.hasUnderrun() || !isLayoutSound(savedEmpty, savedIndices)) {
     KGE_ASSERT(false && "WARNING: MgSliderPuzzle - saved layout rejected, the puzzle starts afresh.");
     return;

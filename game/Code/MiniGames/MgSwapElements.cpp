@@ -219,6 +219,7 @@ void MgSwapElements::save(Buffer& buffer) {
 void MgSwapElements::load(Buffer& buffer) {
   MiniGameBase::load(buffer);
   initFromXml(fileName_);
+  if (savedStateRejected_) return;
   int count = buffer.readInt();
   // The count comes from a file on disk: never trust it beyond the bytes left.
   const int available = buffer.bytesLeft() / 4;

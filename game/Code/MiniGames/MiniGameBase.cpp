@@ -7,6 +7,7 @@
 #include "DataContainer.h"
 #include "FadeInTransition.h"
 #include "FadeOutTransition.h"
+#include "FileUtils.h"
 #include "Font.h"
 #include "Graphics.h"
 #include "Inventory/HeldItemSlot.h"
@@ -70,7 +71,7 @@ void returnHeldItem() {
 }  // namespace
 
 MiniGameBase::MiniGameBase(int locationId, const std::string& fileName)
-    : ScreenBase(""), AdventureLocation(locationId), fileName_(fileName) {
+    : ScreenBase(""), AdventureLocation(locationId), fileName_(fileName), journeyFileName_(fileName) {
   locationKind_ = KIND_MINI_GAME;
 }
 
@@ -282,8 +283,20 @@ void MiniGameBase::save(Buffer& buffer) {
 }
 
 void MiniGameBase::load(Buffer& buffer) {
+  savedStateRejected_ = false;
   tutorialShown_ = buffer.readBool();
-  fileName_ = buffer.readString();
+  const std::string savedFile = buffer.readString();
+  // The record comes from a file on disk: a name that names no readable game file would
+  // leave the puzzle without a board, so the journey's own file is used and the rest of
+  // the record is not trusted.
+  if (buffer.hasUnderrun() || savedFile.empty() || !FileUtils::isRegularFile(savedFile)) {
+    KGE_ASSERT(false && "WARNING: MiniGameBase - saved state does not name a game file; the puzzle starts afresh.");
+    tutorialShown_ = false;
+    fileName_ = journeyFileName_;
+    savedStateRejected_ = true;
+    return;
+  }
+  fileName_ = savedFile;
 }
 
 void openJournalScreen() {

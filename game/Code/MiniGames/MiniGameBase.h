@@ -73,6 +73,8 @@ class MiniGameBase : public ScreenBase,
   int cameFromLocationId_ = -1;
   bool tutorialShown_ = false;
   std::string fileName_;
+  std::string journeyFileName_;     // the file the journey named; used when a saved one is bad
+  bool savedStateRejected_ = false;  // the last load found no usable record: start afresh
   std::string tutorialMessageLabel_;
   std::string labelDataContainer_;
   GameGuiCreator* gui_ = nullptr;  // owned; its widgets belong to the screen

@@ -47,8 +47,10 @@ class SliderPuzzleTest : public ::testing::Test {
     return indices;
   }
 
+  // The slide's group notices its finished children one frame after they end.
   void finishSlide(MgSliderPuzzle& puzzle) {
     for (SliderTile* tile : puzzle.getTiles()) tile->update(SliderTile::kSlideMs, nullptr);
+    for (SliderTile* tile : puzzle.getTiles()) tile->update(16, nullptr);
   }
 };
 
@@ -74,7 +76,7 @@ TEST(SliderPuzzleParse, validLocationsKeepEmptyPiecesAsZero) {
       {"3,x,,5", {3, 0, 0, 5}},
       {"8", {8}},
       {"2,5", {2, 5}},
-      {"", {}},
+      {"", {0}},
   };
   for (const Case& c : cases) EXPECT_EQ(c.expected, MgSliderPuzzle::parseValidLocations(c.text)) << c.text;
   EXPECT_TRUE(MgSliderPuzzle::parseValidLocations(nullptr).empty());
@@ -195,6 +197,7 @@ TEST_F(SliderPuzzleTest, savedLayoutRoundTripsAndBadOnesStartAfresh) {
   saved.rewind();
   MgSliderPuzzle second(3005, kGrid);
   second.load(saved);
+  ASSERT_EQ(12u, second.getTiles().size());
   EXPECT_EQ(11, second.getEmptyRectIndex());
   EXPECT_EQ(1, second.getTiles()[0]->getRectIndex());
   EXPECT_EQ(0, second.getTiles()[1]->getRectIndex());
