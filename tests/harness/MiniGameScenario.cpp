@@ -35,6 +35,8 @@ Profile* startPlayer(Harness& harness, const std::string& name) {
   profiles->setCurrentProfile(profiles->findProfileIndex(name));
   Profile* profile = profiles->getCurrentProfile();
   if (!harness.expect(profile != nullptr, "a current player")) return nullptr;
+  // A file left by an earlier run would not be a new player's.
+  std::remove(profile->getFilePath().c_str());
   profile->load();
   JourneyManager::getSingleton()->setRestorePoint(profile->getRestorePoint());
   // With a player listed, the logos end in the main menu.

@@ -38,8 +38,11 @@ KGE_HARNESS_GAME_SCENARIO(minigame_pins) {
   kge::Button* skip = puzzle->getGui() ? puzzle->getGui()->getSkipButton() : nullptr;
   if (!harness.expect(skip != nullptr, "the mini-game interface has SKIP")) return;
   harness.expect(!skip->isEnabled(), "SKIP waits for the meter");
-  harness.runUntil(harness.now() + 21000);
+  // Four stages over the configured charge time, then the meter's own blinking.
+  const uint32_t charging = harness.now();
+  while (!skip->isEnabled() && harness.now() - charging < 40000) harness.runUntil(harness.now() + 500);
   harness.expect(skip->isEnabled(), "a full charge enables SKIP");
+  harness.expect(harness.now() - charging >= 20000, "not before the charge time has passed");
   clickWidget(harness, skip);
   harness.runUntil(harness.now() + 1500);
   harness.expect(profile->getDataContainer()->getBool("MG_3006_SOLVED", false), "SKIP counts as solved");
