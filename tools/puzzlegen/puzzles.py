@@ -112,7 +112,9 @@ def slider_background():
         cy = BOARD_Y - pad // 2 if k < 2 else BOARD_Y + 3 * TILE + pad // 2
         draw.ellipse([cx - 6, cy - 6, cx + 6, cy + 6], fill=(210, 180, 90, 255), outline=(90, 70, 30, 255))
     draw.rectangle([BOARD_X, BOARD_Y, BOARD_X + 3 * TILE - 1, BOARD_Y + 3 * TILE - 1], fill=(40, 26, 16, 255))
-    title(draw, "The Gate Lock", W // 2, 40, 48)
+    # The mini-game's HELP button stands centred at the top: the title goes beside the board.
+    title(draw, "The Gate", BOARD_X // 2, 300, 44)
+    title(draw, "Lock", BOARD_X // 2, 356, 44)
     font = ImageFont.truetype(FONT, 22)
     hint = "Slide the tiles until the ship sails again"
     draw.text((W / 2 - draw.textlength(hint, font=font) / 2, BOARD_Y + 3 * TILE + 44), hint, font=font,
@@ -191,7 +193,7 @@ def make_pins_background():
         draw.rounded_rectangle([cx - 30, plate_y, cx + 30, plate_y + 60], radius=8, fill=(190, 150, 70, 255),
                                outline=(110, 80, 30, 255), width=3)
         head_shape(draw, kind, cx, plate_y + 30, 16, PIN_COLOURS[kind] + (255,), (60, 40, 20, 255))
-    title(draw, "The Hatch Pins", W // 2, 60, 48)
+    title(draw, "The Hatch Pins", W // 2, 150, 48)
     font = ImageFont.truetype(FONT, 22)
     hint = "Put every pin above the plate that shows its head"
     draw.text((W / 2 - draw.textlength(hint, font=font) / 2, 650), hint, font=font, fill=(240, 220, 170, 255))
