@@ -84,13 +84,13 @@ std::string gameFile(const LocationDescriptor::Attributes& attributes) {
   return attributeText(attributes, "path") + attributeText(attributes, "fileName");
 }
 AdventureLocation* createSliderPuzzle(const LocationDescriptor::Attributes& attributes) {
-  return new MgSliderPuzzle(attributeInt(attributes, "id", -1), gameFile(attributes));
+  return new MgSliderPuzzle(locationId(attributes), gameFile(attributes));
 }
 AdventureLocation* createSwapElements(const LocationDescriptor::Attributes& attributes) {
-  return new MgSwapElements(attributeInt(attributes, "id", -1), gameFile(attributes));
+  return new MgSwapElements(locationId(attributes), gameFile(attributes));
 }
 AdventureLocation* createCutScene(const LocationDescriptor::Attributes& attributes) {
-  CutScene* scene = new CutScene(attributeInt(attributes, "id", -1), gameFile(attributes));
+  CutScene* scene = new CutScene(locationId(attributes), gameFile(attributes));
   scene->setPath(attributeText(attributes, "path"));
   return scene;
 }
