@@ -1,49 +1,21 @@
 #ifndef KGE_ACTIONS_TINY_REL_DECREMENTATOR_H
 #define KGE_ACTIONS_TINY_REL_DECREMENTATOR_H
 
-#include "Actions/ActionValue.h"
-#include "Actions/TinyAction.h"
-#include "Actions/TinyDuration.h"
+#include "Actions/TinyRelativeChange.h"
 
 // Moves the target from its value at start down by delta along the easing function and
 // ends on exactly start - delta. A total of 0 ends on the first update.
 template <typename T>
-class TinyRelDecrementator : public TinyAction {
+class TinyRelDecrementator : public TinyRelativeChange<T> {
  public:
   TinyRelDecrementator(TinyDuration duration, T* target, T delta, EasingFunction easing, float parameter)
-      : startValue_(), parameter_(parameter), target_(target), delta_(delta), duration_(duration),
-        easing_(easing ? easing : linearEasing) {}
+      : TinyRelativeChange<T>(TinyRelativeChange<T>::DOWN, TinyRelativeChange<T>::END_ON_FIRST_UPDATE, duration,
+                              target, delta, easing, parameter) {}
 
-  void start(kge::ActionListener* listener, int id) override {
-    duration_.reset();
-    startValue_ = target_ ? *target_ : T();
-    TinyAction::start(listener, id);
-  }
-  void update(int dt) override {
-    if (!running_) return;
-    duration_.advance(dt);
-    if (duration_.getTotal() > 0) {
-      const float f = easing_(static_cast<float>(duration_.getElapsed()), static_cast<float>(duration_.getTotal()),
-                              static_cast<float>(parameter_));
-      const float value = static_cast<float>(startValue_) - f * static_cast<float>(delta_);
-      if (target_) *target_ = kge::actionValueFromFloating<T>(value);
-    }
-    if (duration_.getElapsed() >= duration_.getTotal()) {
-      if (target_) *target_ = kge::actionDifference<T>(startValue_, delta_);
-      finish();
-    }
-  }
   TinyAction* clone() const override { return new TinyRelDecrementator<T>(*this); }
 
  private:
   TinyRelDecrementator(const TinyRelDecrementator&) = default;
-
-  T startValue_;
-  double parameter_;
-  T* target_;  // not owned
-  T delta_;
-  TinyDuration duration_;
-  EasingFunction easing_;
 };
 
 #endif

@@ -24,6 +24,13 @@ uint8_t Buffer::readByte() {
   return value;
 }
 
+int Buffer::readBoundedCount() {
+  const int count = readInt();
+  if (count <= 0 || underrun_) return 0;
+  const int left = bytesLeft();
+  return count < left ? count : left;
+}
+
 int Buffer::bytesLeft() const {
   int left = static_cast<int>(bytes_.size()) - (readPosition_ + 7) / 8;
   return left > 0 ? left : 0;

@@ -19,7 +19,7 @@ namespace kge {
 
 Button::Button(ButtonListener* listener, int id, Texture* normal, Texture* over, const std::string& labelText,
                Font* font, const Color& labelColor)
-    : id_(id),
+    : TexturedControl(id),
       normalTexture_(normal),
       overTexture_(over),
       labelRect_(0, 0, textureWidth(normal), textureHeight(normal)),
@@ -31,10 +31,7 @@ Button::Button(ButtonListener* listener, int id, Texture* normal, Texture* over,
   setSize(textureWidth(normal), textureHeight(normal));
 }
 
-Button::~Button() {
-  delete entryFade_;
-  delete overFade_;
-}
+Button::~Button() { delete overFade_; }
 
 Button* Button::initFromXml(ButtonListener* listener, const TiXmlElement* element, ResourceManager* resources,
                             const std::string& folder) {
@@ -85,25 +82,12 @@ Button* Button::initFromXml(ButtonListener* listener, const TiXmlElement* elemen
 }
 
 void Button::onAttached() {
-  startEntryFade(entryFade_, this, entryFadeDuration_,
-                 {{&currentColor_.a, normalColor_.a}, {&labelDrawColor_.a, labelColor_.a}});
+  entryFade_.start(this, {{&currentColor_.a, normalColor_.a}, {&labelDrawColor_.a, labelColor_.a}});
 }
 
 void Button::update(int dt, ScreenBase* owner) {
-  (void)owner;
-  if (entryFade_) entryFade_->update(dt);
+  TexturedControl::update(dt, owner);
   if (overFade_) overFade_->update(dt);
-}
-
-void Button::render(Graphics* graphics, ScreenBase* owner) {
-  if (queueForOverlay(this, overlayLayer_, owner)) return;
-  draw(graphics);
-}
-
-void Button::renderOverlay(Graphics* graphics, ScreenBase* owner) {
-  (void)owner;
-  DepthScope depth(graphics, overlayLayer_);
-  draw(graphics);
 }
 
 void Button::draw(Graphics* graphics) const {

@@ -3,10 +3,9 @@
 
 #include <string>
 
-#include "Actions/ActionListener.h"
 #include "Color.h"
 #include "Rect.h"
-#include "Widgets/Widget.h"
+#include "Widgets/TexturedControl.h"
 
 class Font;
 class ResourceManager;
@@ -22,7 +21,7 @@ class ButtonListener;
 // fades in when attached, fades its over texture in and out with the pointer, is drawn
 // grey while disabled and lets clicks on transparent pixels of its picture through.
 // A positive overlay layer draws it in the overlay pass, with that depth value.
-class Button : public Widget, public ActionListener {
+class Button : public TexturedControl {
  public:
   // The over texture may be the normal one. Textures and font are shared, never deleted.
   Button(ButtonListener* listener, int id, Texture* normal, Texture* over, const std::string& labelText,
@@ -37,8 +36,6 @@ class Button : public Widget, public ActionListener {
 
   void onAttached() override;
   void update(int dt, ScreenBase* owner) override;
-  void render(Graphics* graphics, ScreenBase* owner) override;
-  void renderOverlay(Graphics* graphics, ScreenBase* owner) override;
   void onMouseDown(MouseEvent* event) override;
   void onMouseUp(MouseEvent* event) override;
   void onMouseLeave() override;
@@ -48,22 +45,14 @@ class Button : public Widget, public ActionListener {
   // Inside the rectangle and on a pixel of the normal picture whose alpha is above 0.
   bool contains(int x, int y) const override;
 
-  // The fades' ends need no reaction.
-  void actionFinished(int actionId) override { (void)actionId; }
-
   void setLabelRect(const Rect& rect) { labelRect_ = rect; }
   void setLabelAlignment(int horizontal, int vertical) {
     labelHorizontalAlignment_ = horizontal;
     labelVerticalAlignment_ = vertical;
   }
   void setLabelDisabledColor(const Color& color) { labelDisabledColor_ = color; }
-  void setOverlayLayer(int layer) { overlayLayer_ = layer; }
-  void setEntryFadeDuration(int ms) { entryFadeDuration_ = ms; }
   void setOverFadeDuration(int ms) { overFadeDuration_ = ms; }
 
-  int getId() const { return id_; }
-  int getOverlayLayer() const { return overlayLayer_; }
-  int getEntryFadeDuration() const { return entryFadeDuration_; }
   int getOverFadeDuration() const { return overFadeDuration_; }
   bool isPressed() const { return pressed_; }
   bool isHovered() const { return hovered_; }
@@ -81,13 +70,10 @@ class Button : public Widget, public ActionListener {
  private:
   enum FadeId { ENTRY_FADE = 0, OVER_FADE_IN = 1, OVER_FADE_OUT = 2 };
 
-  void draw(Graphics* graphics) const;
+  void draw(Graphics* graphics) const override;
   void report(int event);
   void startOverFade(TinyAction* fade, int id);
 
-  int id_;
-  int overlayLayer_ = 0;
-  int entryFadeDuration_ = 500;
   int overFadeDuration_ = 300;
   bool pressed_ = false;
   bool hovered_ = false;
@@ -106,7 +92,6 @@ class Button : public Widget, public ActionListener {
   int labelHorizontalAlignment_ = 2;
   int labelVerticalAlignment_ = 2;
   ButtonListener* listener_;       // not owned
-  TinyAction* entryFade_ = nullptr;  // owned
   TinyAction* overFade_ = nullptr;   // owned
 };
 

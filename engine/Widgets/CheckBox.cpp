@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyAction.h"
 #include "Graphics.h"
 #include "Texture.h"
 #include "Widgets/CheckBoxListener.h"
@@ -11,11 +10,11 @@
 namespace kge {
 
 CheckBox::CheckBox(CheckBoxListener* listener, int id, Texture* normal, Texture* checked, bool isChecked)
-    : id_(id), checked_(isChecked), normalTexture_(normal), checkedTexture_(checked), listener_(listener) {
+    : TexturedControl(id), checked_(isChecked), normalTexture_(normal), checkedTexture_(checked), listener_(listener) {
   setSize(textureWidth(normal), textureHeight(normal));
 }
 
-CheckBox::~CheckBox() { delete entryFade_; }
+CheckBox::~CheckBox() = default;
 
 CheckBox* CheckBox::initFromXml(CheckBoxListener* listener, const TiXmlElement* element, ResourceManager* resources,
                                 const std::string& folder) {
@@ -39,24 +38,7 @@ CheckBox* CheckBox::initFromXml(CheckBoxListener* listener, const TiXmlElement* 
 }
 
 void CheckBox::onAttached() {
-  startEntryFade(entryFade_, this, entryFadeDuration_,
-                 {{&currentColor_.a, normalColor_.a}, {&checkedColor_.a, normalColor_.a}});
-}
-
-void CheckBox::update(int dt, ScreenBase* owner) {
-  (void)owner;
-  if (entryFade_) entryFade_->update(dt);
-}
-
-void CheckBox::render(Graphics* graphics, ScreenBase* owner) {
-  if (queueForOverlay(this, overlayLayer_, owner)) return;
-  draw(graphics);
-}
-
-void CheckBox::renderOverlay(Graphics* graphics, ScreenBase* owner) {
-  (void)owner;
-  DepthScope depth(graphics, overlayLayer_);
-  draw(graphics);
+  entryFade_.start(this, {{&currentColor_.a, normalColor_.a}, {&checkedColor_.a, normalColor_.a}});
 }
 
 void CheckBox::draw(Graphics* graphics) const {

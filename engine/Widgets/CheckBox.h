@@ -3,14 +3,12 @@
 
 #include <string>
 
-#include "Actions/ActionListener.h"
 #include "Color.h"
-#include "Widgets/Widget.h"
+#include "Widgets/TexturedControl.h"
 
 class ResourceManager;
 class Texture;
 class TiXmlElement;
-class TinyAction;
 
 namespace kge {
 
@@ -19,7 +17,7 @@ class CheckBoxListener;
 // A two-state box: the checked texture is drawn over the normal one while checked. A press
 // toggles it and tells the listener. Fades in when attached, grey while disabled, and lets
 // clicks on transparent pixels of the normal picture through.
-class CheckBox : public Widget, public ActionListener {
+class CheckBox : public TexturedControl {
  public:
   CheckBox(CheckBoxListener* listener, int id, Texture* normal, Texture* checked, bool isChecked);
   ~CheckBox() override;
@@ -30,36 +28,23 @@ class CheckBox : public Widget, public ActionListener {
                                const std::string& folder);
 
   void onAttached() override;
-  void update(int dt, ScreenBase* owner) override;
-  void render(Graphics* graphics, ScreenBase* owner) override;
-  void renderOverlay(Graphics* graphics, ScreenBase* owner) override;
   void onMouseDown(MouseEvent* event) override;
   void onEnabled() override;
   void onDisabled() override;
   bool contains(int x, int y) const override;
 
-  void actionFinished(int actionId) override { (void)actionId; }
-
   // Without a report (owners set the initial state this way).
   void setChecked(bool checked) { checked_ = checked; }
   bool isChecked() const { return checked_; }
-  void setOverlayLayer(int layer) { overlayLayer_ = layer; }
-  void setEntryFadeDuration(int ms) { entryFadeDuration_ = ms; }
 
-  int getId() const { return id_; }
-  int getOverlayLayer() const { return overlayLayer_; }
-  int getEntryFadeDuration() const { return entryFadeDuration_; }
   const Color& getCurrentColor() const { return currentColor_; }
   const Color& getCheckedColor() const { return checkedColor_; }
   Texture* getNormalTexture() const { return normalTexture_; }
   Texture* getCheckedTexture() const { return checkedTexture_; }
 
  private:
-  void draw(Graphics* graphics) const;
+  void draw(Graphics* graphics) const override;
 
-  int id_;
-  int overlayLayer_ = 0;
-  int entryFadeDuration_ = 500;
   bool checked_;
   Color currentColor_{255, 255, 255, 0};
   Color checkedColor_{255, 255, 255, 0};
@@ -68,7 +53,6 @@ class CheckBox : public Widget, public ActionListener {
   Texture* normalTexture_;   // shared; null: size 0, nothing drawn
   Texture* checkedTexture_;  // shared
   CheckBoxListener* listener_;       // not owned
-  TinyAction* entryFade_ = nullptr;  // owned
 };
 
 }  // namespace kge

@@ -2,8 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyParalelAction.h"
-#include "Actions/TinyRelIncrementator.h"
 #include "GLTexture.h"
 #include "Graphics.h"
 #include "Image.h"
@@ -23,18 +21,6 @@ ControlAttributes readControlAttributes(const TiXmlElement& element) {
   element.QueryIntAttribute("y", &attributes.y);
   element.QueryIntAttribute("entryFadeDuration", &attributes.entryFadeDuration);
   return attributes;
-}
-
-void startEntryFade(TinyAction*& fade, ActionListener* listener, int ms, std::initializer_list<FadedAlpha> alphas) {
-  delete fade;
-  TinyParalelAction* group = new TinyParalelAction();
-  for (const FadedAlpha& faded : alphas) {
-    *faded.alpha = 0;
-    group->addAction(
-        new TinyRelIncrementator<unsigned char>(TinyDuration(ms), faded.alpha, faded.delta, linearEasing, 1.0f));
-  }
-  fade = group;
-  fade->start(listener, 0);
 }
 
 Texture* resolveControlTexture(ResourceManager* resources, const std::string& path) {

@@ -1,7 +1,6 @@
 #ifndef KGE_WIDGETS_CONTROL_SUPPORT_H
 #define KGE_WIDGETS_CONTROL_SUPPORT_H
 
-#include <initializer_list>
 #include <string>
 
 class Graphics;
@@ -9,13 +8,10 @@ class ResourceManager;
 class ScreenBase;
 class Texture;
 class TiXmlElement;
-class TinyAction;
 class Widget;
 
 // Pieces shared by the textured controls (Button, CheckBox, Slider) and their loaders.
 namespace kge {
-
-class ActionListener;
 
 // The attributes every control element has.
 struct ControlAttributes {
@@ -28,18 +24,6 @@ struct ControlAttributes {
 
 // "id", "layer", "x", "y" and "entryFadeDuration", each at its default when absent.
 ControlAttributes readControlAttributes(const TiXmlElement& element);
-
-// An alpha byte that the entry fade raises from 0 by delta.
-struct FadedAlpha {
-  unsigned char* alpha;
-  unsigned char delta;
-};
-
-// Replaces fade (deleting the old one) with a new entry fade: every alpha is set to 0 and
-// raised linearly by its delta over ms, all in parallel; started with listener and id 0.
-// Starting from 0 every time keeps a control attached again, or made opaque by disabling
-// it before it was attached, from wrapping its alpha byte.
-void startEntryFade(TinyAction*& fade, ActionListener* listener, int ms, std::initializer_list<FadedAlpha> alphas);
 
 // The texture registered under path in resources; when none is, a new one is loaded from
 // path and registered there. Null without a registry.

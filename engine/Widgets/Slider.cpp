@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyAction.h"
 #include "Graphics.h"
 #include "MouseEvent.h"
 #include "Texture.h"
@@ -14,7 +13,7 @@ namespace kge {
 
 Slider::Slider(SliderListener* listener, int id, Texture* background, Texture* fill, Texture* thumb,
                float thumbPosition, float thumbMaxPosition)
-    : id_(id),
+    : TexturedControl(id),
       thumbPosition_(thumbPosition),
       thumbMaxPosition_(thumbMaxPosition),
       backgroundTexture_(background),
@@ -24,7 +23,7 @@ Slider::Slider(SliderListener* listener, int id, Texture* background, Texture* f
   setSize(textureWidth(background), textureHeight(background));
 }
 
-Slider::~Slider() { delete entryFade_; }
+Slider::~Slider() = default;
 
 Slider* Slider::initFromXml(SliderListener* listener, const TiXmlElement* element, ResourceManager* resources,
                             const std::string& folder) {
@@ -59,12 +58,7 @@ float Slider::getValue() const {
 }
 
 void Slider::onAttached() {
-  startEntryFade(entryFade_, this, entryFadeDuration_, {{&currentColor_.a, normalColor_.a}});
-}
-
-void Slider::update(int dt, ScreenBase* owner) {
-  (void)owner;
-  if (entryFade_) entryFade_->update(dt);
+  entryFade_.start(this, {{&currentColor_.a, normalColor_.a}});
 }
 
 void Slider::dragTo(int x) {
@@ -99,17 +93,6 @@ void Slider::onMouseMove(MouseEvent* event) {
 void Slider::onMouseUp(MouseEvent* event) {
   (void)event;
   endDrag();
-}
-
-void Slider::render(Graphics* graphics, ScreenBase* owner) {
-  if (queueForOverlay(this, overlayLayer_, owner)) return;
-  draw(graphics);
-}
-
-void Slider::renderOverlay(Graphics* graphics, ScreenBase* owner) {
-  (void)owner;
-  DepthScope depth(graphics, overlayLayer_);
-  draw(graphics);
 }
 
 void Slider::draw(Graphics* graphics) const {

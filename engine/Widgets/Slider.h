@@ -3,14 +3,12 @@
 
 #include <string>
 
-#include "Actions/ActionListener.h"
 #include "Color.h"
-#include "Widgets/Widget.h"
+#include "Widgets/TexturedControl.h"
 
 class ResourceManager;
 class Texture;
 class TiXmlElement;
-class TinyAction;
 
 namespace kge {
 
@@ -19,7 +17,7 @@ class SliderListener;
 // A horizontal slider: background, the fill up to the thumb's centre, and the thumb. The
 // thumb position runs from 0 to the maximum position (pixels); the listener gets it as a
 // value 0..1. Dragging follows the pointer only while the left button is held.
-class Slider : public Widget, public ActionListener {
+class Slider : public TexturedControl {
  public:
   Slider(SliderListener* listener, int id, Texture* background, Texture* fill, Texture* thumb, float thumbPosition,
          float thumbMaxPosition);
@@ -31,25 +29,15 @@ class Slider : public Widget, public ActionListener {
                              const std::string& folder);
 
   void onAttached() override;
-  void update(int dt, ScreenBase* owner) override;
-  void render(Graphics* graphics, ScreenBase* owner) override;
-  void renderOverlay(Graphics* graphics, ScreenBase* owner) override;
   void onMouseDown(MouseEvent* event) override;
   void onMouseMove(MouseEvent* event) override;
   void onMouseUp(MouseEvent* event) override;
   void onEnabled() override;
   void onDisabled() override;
 
-  void actionFinished(int actionId) override { (void)actionId; }
-
-  void setOverlayLayer(int layer) { overlayLayer_ = layer; }
-  void setEntryFadeDuration(int ms) { entryFadeDuration_ = ms; }
 
   // position / maximum; 0 while the maximum is not positive.
   float getValue() const;
-  int getId() const { return id_; }
-  int getOverlayLayer() const { return overlayLayer_; }
-  int getEntryFadeDuration() const { return entryFadeDuration_; }
   bool isDragging() const { return dragging_; }
   float getThumbPosition() const { return thumbPosition_; }
   float getThumbMaxPosition() const { return thumbMaxPosition_; }
@@ -58,11 +46,8 @@ class Slider : public Widget, public ActionListener {
  private:
   void dragTo(int x);
   void endDrag();
-  void draw(Graphics* graphics) const;
+  void draw(Graphics* graphics) const override;
 
-  int id_;
-  int overlayLayer_ = 0;
-  int entryFadeDuration_ = 500;
   bool dragging_ = false;
   float thumbPosition_;
   float thumbMaxPosition_;
@@ -73,7 +58,6 @@ class Slider : public Widget, public ActionListener {
   Texture* fillTexture_;        // shared
   Texture* thumbTexture_;       // shared
   SliderListener* listener_;    // not owned
-  TinyAction* entryFade_ = nullptr;  // owned
 };
 
 }  // namespace kge

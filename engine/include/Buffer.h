@@ -28,6 +28,10 @@ class Buffer {
   int32_t readInt();
   float readFloat();
   std::string readString();
+  // An int32 count of the entries that follow, bounded by the bytes they can hold: below 0,
+  // or read past the end, gives 0, and never more than the bytes left (every entry takes at
+  // least one byte), so a damaged count cannot make its reader loop or allocate beyond them.
+  int readBoundedCount();
   void readBytes(std::vector<uint8_t>& out);
   void readRaw(void* data, int count);
 

@@ -9,7 +9,6 @@
 #include "Buffer.h"
 #include "LocationElements/ActionArea.h"
 #include "Utilities/ActiveElementFactory.h"
-#include "Utilities/RecordLimits.h"
 
 namespace {
 
@@ -148,7 +147,7 @@ void AdventureLocation::load(Buffer& buffer) {
   path_ = buffer.readString();
 
   ActiveElementFactory* factory = ActiveElementFactory::getSingleton();
-  const int count = RecordLimits::readCount(buffer);
+  const int count = buffer.readBoundedCount();
   for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
     const int category = buffer.readInt();
     const std::string tag = buffer.readString();

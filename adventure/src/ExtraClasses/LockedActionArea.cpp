@@ -5,7 +5,6 @@
 #include "Buffer.h"
 #include "Inventory/InventoryItem.h"
 #include "Scripting/ActionStep.h"
-#include "Utilities/RecordLimits.h"
 
 LockedActionArea::LockedActionArea(ActionAreaListener* listener) : ActionArea(listener) {}
 
@@ -38,7 +37,7 @@ void LockedActionArea::save(Buffer& buffer) {
 void LockedActionArea::load(Buffer& buffer) {
   loadExtendedHead(buffer);
   requiredItemId_ = buffer.readInt();
-  const int lists = RecordLimits::readCount(buffer);
+  const int lists = buffer.readBoundedCount();
   for (int i = 0; i < lists && !buffer.hasUnderrun(); ++i) {
     const int key = buffer.readInt();
     std::vector<ActionStep*> steps;

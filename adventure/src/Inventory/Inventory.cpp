@@ -8,7 +8,6 @@
 #include "Inventory/InventoryItem.h"
 #include "Inventory/InventoryListener.h"
 #include "StringUtils.h"
-#include "Utilities/RecordLimits.h"
 
 Inventory::Inventory() : heldSlot_(new HeldItemSlot()) { heldSlot_->owner = this; }
 
@@ -68,12 +67,12 @@ void Inventory::save(Buffer& buffer) const {
 
 void Inventory::load(Buffer& buffer) {
   path_ = buffer.readString();
-  const int count = RecordLimits::readCount(buffer);
+  const int count = buffer.readBoundedCount();
   for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
     const int id = buffer.readInt();
     const bool equipped = buffer.readBool();
     InventoryItem* item = new InventoryItem(id, equipped);
-    const int attributeCount = RecordLimits::readCount(buffer);
+    const int attributeCount = buffer.readBoundedCount();
     for (int a = 0; a < attributeCount && !buffer.hasUnderrun(); ++a) {
       std::string name = buffer.readString();
       item->attributes[name] = buffer.readString();

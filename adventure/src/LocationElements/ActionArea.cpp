@@ -10,7 +10,6 @@
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
-#include "Utilities/RecordLimits.h"
 
 ActionArea::ActionArea(ActionAreaListener* listener) : areaListener_(listener) { category_ = 0; }
 
@@ -46,7 +45,7 @@ void ActionArea::load(Buffer& buffer) {
   overParticle_ = buffer.readString();
   message_ = buffer.readString();
   unlockItems_.clear();
-  const int count = RecordLimits::readCount(buffer);
+  const int count = buffer.readBoundedCount();
   for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
     const int itemId = buffer.readInt();
     unlockItems_[itemId] = buffer.readString();

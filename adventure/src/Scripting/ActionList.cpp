@@ -4,7 +4,6 @@
 
 #include "Buffer.h"
 #include "Scripting/Condition.h"
-#include "Utilities/RecordLimits.h"
 
 ActionList::~ActionList() {
   for (Condition* condition : conditions_) {
@@ -30,7 +29,7 @@ void ActionList::save(Buffer& buffer) const {
 }
 
 void ActionList::load(Buffer& buffer) {
-  const int count = RecordLimits::readCount(buffer);
+  const int count = buffer.readBoundedCount();
   for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
     Condition* condition = new Condition();
     condition->load(buffer);

@@ -5,7 +5,6 @@
 #include <tinyxml.h>
 
 #include "Buffer.h"
-#include "Utilities/RecordLimits.h"
 #include "StringUtils.h"
 
 ActionStep::ActionStep(const std::string& name) : name_(name) {}
@@ -34,7 +33,7 @@ void ActionStep::saveList(Buffer& buffer, const std::vector<ActionStep*>& steps)
 }
 
 void ActionStep::loadList(Buffer& buffer, std::vector<ActionStep*>& steps) {
-  const int count = RecordLimits::readCount(buffer);
+  const int count = buffer.readBoundedCount();
   for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
     ActionStep* step = new ActionStep("");
     step->load(buffer);
@@ -60,7 +59,7 @@ void ActionStep::save(Buffer& buffer) const {
 
 void ActionStep::load(Buffer& buffer) {
   name_ = buffer.readString();
-  const int count = RecordLimits::readCount(buffer);
+  const int count = buffer.readBoundedCount();
   for (int i = 0; i < count && !buffer.hasUnderrun(); ++i) {
     std::string key = buffer.readString();
     parameters_[key] = buffer.readString();

@@ -6,7 +6,13 @@
 #include "Buffer.h"
 #include "Scripting/ActionStep.h"
 #include "Scripting/Condition.h"
-#include "Utilities/RecordLimits.h"
+
+namespace {
+
+// Deepest nesting of conditions a saved record may hold.
+const int kMaxConditionDepth = 64;
+
+}  // namespace
 
 ConditionSteps::ConditionSteps(const TiXmlElement* branchElement) {
   const TiXmlElement* first = branchElement ? branchElement->FirstChildElement() : nullptr;
@@ -37,7 +43,7 @@ void ConditionSteps::load(Buffer& buffer) { loadAtDepth(buffer, 0); }
 
 void ConditionSteps::loadAtDepth(Buffer& buffer, int depth) {
   if (buffer.readBool()) {
-    if (depth >= RecordLimits::kMaxConditionDepth) {
+    if (depth >= kMaxConditionDepth) {
       // A record this deep is corrupt; what follows cannot be trusted either.
       KGE_ASSERT(false && "ERROR: Saved condition is nested too deeply.");
       return;

@@ -102,6 +102,36 @@ TEST(Buffer, damagedLengthsAreClampedToTheBytesLeft) {
   EXPECT_FALSE(negative.hasUnderrun());
 }
 
+TEST(Buffer, boundedCountNeverExceedsTheBytesLeft) {
+  struct Case {
+    const char* what;
+    int32_t count;
+    int bytesAfter;
+    int expected;
+  };
+  const Case cases[] = {
+      {"a count the bytes can hold", 3, 5, 3},
+      {"exactly one byte per entry", 4, 4, 4},
+      {"more entries than bytes", 1000, 6, 6},
+      {"a damaged huge count", 0x7FFFFFFF, 2, 2},
+      {"zero", 0, 3, 0},
+      {"negative", -7, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Buffer buffer;
+    buffer.writeInt(c.count);
+    for (int i = 0; i < c.bytesAfter; ++i) buffer.writeBool(true);
+    EXPECT_EQ(c.expected, buffer.readBoundedCount());
+    EXPECT_EQ(c.bytesAfter, buffer.bytesLeft()) << "only the count itself is read";
+  }
+
+  Buffer truncated;
+  truncated.writeShort(9);  // half a count
+  EXPECT_EQ(0, truncated.readBoundedCount());
+  EXPECT_TRUE(truncated.hasUnderrun());
+}
+
 TEST(Buffer, clearAndAssign) {
   Buffer buffer;
   buffer.writeInt(1);
