@@ -95,11 +95,18 @@ char SDLGameApp::translateKeyChar(uint16_t unicode) {
 // ---- start-up ------------------------------------------------------------------------
 
 void SDLGameApp::initSDL() {
-  if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0) {
-    onInitError(0);
-    // Without SDL there is no window to draw into.
-    Log().error() << "Unable to start SDL: " << SDL_GetError();
-    std::exit(EXIT_FAILURE);
+  // A busy X server now and then refuses a connection that a moment later it accepts.
+  const int kAttempts = 5;
+  const int kRetryDelayMs = 200;
+  for (int attempt = 1; SDL_Init(SDL_INIT_TIMER | SDL_INIT_AUDIO | SDL_INIT_VIDEO) < 0; ++attempt) {
+    if (attempt == kAttempts) {
+      onInitError(0);
+      // Without SDL there is no window to draw into.
+      Log().error() << "Unable to start SDL: " << SDL_GetError();
+      std::exit(EXIT_FAILURE);
+    }
+    Log().warning() << "SDL did not start (" << SDL_GetError() << "); trying again";
+    SDL_Delay(kRetryDelayMs);
   }
   SDL_EnableUNICODE(1);
   SDL_EnableKeyRepeat(500, 30);
