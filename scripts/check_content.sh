@@ -7,9 +7,11 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kge-content-check.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# A fixed folder of this tree's own, so helper programs the generators build (fontgen) are
+# only rebuilt when their sources change; the copy itself is made afresh every time.
+work="$root/build-tools/content-check"
 copy="$work/tree"
+rm -rf "$copy"
 mkdir -p "$copy"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z -co --exclude-standard | tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$copy"
@@ -17,7 +19,7 @@ else
   tar --exclude='./build*' -cf - . | tar -xf - -C "$copy"
 fi
 
-FONTGEN_BUILD="$work/fontgen" bash "$copy/tools/generate_all.sh" >"$work/log" 2>&1
+FONTGEN_BUILD="$work/fontgen" bash "$copy/tools/generate_all.sh" --parallel >"$work/log" 2>&1
 status=$?
 if [ $status -ne 0 ] && [ $status -ne 77 ]; then
   cat "$work/log"

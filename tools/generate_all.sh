@@ -10,6 +10,8 @@
 # -flags:a +bitexact among its output options (after the inputs, before the output file),
 # and nothing may embed the time, a random seed or a temporary path.
 #
+# With --parallel the generators run side by side (for checks on a tree whose generated
+# files are all committed; a generator that reads another's output wants the plain order).
 # Exit status: 0 when every generator ran, 1 when one failed, 77 when some were skipped.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,8 +30,15 @@ has() {
   esac
 }
 
+parallel=false
+[ "${1:-}" = "--parallel" ] && parallel=true
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
 failed=()
 skipped=()
+names=()
+pids=()
 for script in tools/*/generate.sh; do
   [ -f "$script" ] || continue
   name=$(basename "$(dirname "$script")")
@@ -42,10 +51,22 @@ for script in tools/*/generate.sh; do
     skipped+=("$name")
     continue
   fi
-  echo "== $name"
-  if ! bash "$script" >/dev/null; then
-    echo "== $name: FAILED"
-    failed+=("$name")
+  if $parallel; then
+    bash "$script" >"$logs/$name" 2>&1 &
+    names+=("$name")
+    pids+=($!)
+  else
+    echo "== $name"
+    bash "$script" >/dev/null || failed+=("$name")
+  fi
+done
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "== ${names[$i]}"
+  else
+    echo "== ${names[$i]}: FAILED"
+    cat "$logs/${names[$i]}"
+    failed+=("${names[$i]}")
   fi
 done
 
