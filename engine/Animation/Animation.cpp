@@ -71,8 +71,7 @@ void Animation::update(int dt) {
 }
 
 void Animation::setFrame(int frame) {
-  KGE_ASSERT(frame < frameNum_);
-  if (frame < 0 || frame >= frameNum_) return;
+  if (!KGE_VERIFY(frame < frameNum_) || !KGE_VERIFY(frame >= 0)) return;
   currentFrame_ = frame;
 }
 

@@ -53,8 +53,7 @@ void ApplicationConfig::loadFromFile(const std::string& path) {
   }
 
   const TiXmlElement* application = root->FirstChildElement("Application");
-  KGE_ASSERT(application && "ApplicationConfig::loadFromFile - WARNING: no Application element.");
-  if (application) {
+  if (KGE_VERIFY(application && "ApplicationConfig::loadFromFile - WARNING: no Application element.")) {
     if (const TiXmlElement* resolution = application->FirstChildElement("ScreenResolution")) {
       readInt(resolution, "width", width_);
       readInt(resolution, "height", height_);

@@ -83,8 +83,7 @@ std::string SystemInfo::getConfigurationAlias() const {
 
 void SystemInfo::setCurrentResolution(const Resolution& windowSize) {
   const SDL_Surface* surface = SDL_GetVideoSurface();
-  KGE_ASSERT(surface && "SystemInfo::setCurrentResolution - ERROR: no video surface.");
-  if (surface) {
+  if (KGE_VERIFY(surface && "SystemInfo::setCurrentResolution - ERROR: no video surface.")) {
     delete surfaceSize_;
     surfaceSize_ = new Resolution(surface->w, surface->h);
   }

@@ -21,8 +21,7 @@ void SaveGame::addEntry(const std::string& name, SaveGameEntry* entry) {
 
 SaveGameEntry* SaveGame::getEntry(const std::string& name) const {
   auto sgIter = entryMap_.find(name);
-  KGE_ASSERT(sgIter != entryMap_.end());
-  if (sgIter == entryMap_.end()) return nullptr;
+  if (!KGE_VERIFY(sgIter != entryMap_.end())) return nullptr;
   return sgIter->second;
 }
 

@@ -64,8 +64,7 @@ void AngelFont::loadXml(const std::string& path) {
   }
 
   const TiXmlElement* common = root->FirstChildElement("common");
-  KGE_ASSERT(common && "AngelFont::loadXml - ERROR: no common element.");
-  if (common) common->QueryIntAttribute("lineHeight", &lineHeight_);
+  if (KGE_VERIFY(common && "AngelFont::loadXml - ERROR: no common element.")) common->QueryIntAttribute("lineHeight", &lineHeight_);
 
   const TiXmlElement* pages = root->FirstChildElement("pages");
   KGE_ASSERT(pages && "AngelFont::loadXml - ERROR: no pages element.");

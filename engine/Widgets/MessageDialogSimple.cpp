@@ -14,50 +14,29 @@
 #include "Widgets/SimpleImageButton.h"
 #include "Widgets/WidgetManager.h"
 
+namespace {
+
+// Vertical alignment of the message in its rectangle.
+const int kVerticalCentre = 2;
+
+}  // namespace
+
 MessageDialogSimple::MessageDialogSimple(const Description& description, MessageDialogSimpleListener* listener,
                                          int dialogId)
-    : message_(description.message),
-      title_(description.title),
-      buttonCaption_(description.buttonCaption),
-      checkBoxCaption_(description.checkBoxCaption),
-      messageAlignment_(description.messageAlignment),
-      messageFont_(description.messageFont),
-      titleFont_(description.titleFont ? description.titleFont : description.messageFont),
-      messageRect_(description.messageRectX, description.messageRectY, description.messageRectWidth,
-                   description.messageRectHeight),
-      dialogX_(description.dialogX),
-      dialogY_(description.dialogY),
-      buttonX_(description.buttonX),
-      buttonY_(description.buttonY),
-      titleX_(description.titleX),
-      titleY_(description.titleY),
-      checkBoxX_(description.checkBoxX),
-      checkBoxY_(description.checkBoxY),
-      picture_(description.picture),
-      buttonHoverSound_(description.buttonHoverSound),
-      buttonIcon_(description.buttonIcon),
-      btnNormal_(description.buttonNormal),
-      buttonOver_(description.buttonOver),
-      checkBoxOff_(description.checkBoxOff),
-      checkBoxOn_(description.checkBoxOn),
-      buttonFont_(description.buttonFont),
-      messageColor_(description.messageColor),
-      titleColor_(description.titleColor),
-      buttonCaptionColor_(description.buttonCaptionColor),
-      buttonHoverColor_(description.buttonHoverColor),
-      dimColor_(description.dimColor),
-      animationPlayer_(nullptr),
+    : description_(description),
+      message_(description.message),
       wrapWhenDrawing_(description.wrapMessage),
+      animationPlayer_(nullptr),
       listener_(listener),
       dialogId_(dialogId) {
-  messageRect_.z = description.messageRectLayer;
-  if (description.wrapMessage && messageRect_.width > 0 && messageFont_) {
+  if (!description_.titleFont) description_.titleFont = description_.messageFont;
+  if (description_.wrapMessage && description_.messageRectWidth > 0 && description_.messageFont) {
     std::string wrapped;
-    messageFont_->wrapText(message_, wrapped, messageRect_.width);
+    description_.messageFont->wrapText(message_, wrapped, description_.messageRectWidth);
     message_ = wrapped;
     wrapWhenDrawing_ = false;
   }
-  setRect(0, 0, 1024, 768);
+  setRect(0, 0, kWidth, kHeight);
   animationPlayer_ = new AnimationPlayer(this);
   animationPlayer_->loadAnimation(kOpenAnimationId, description.openAnimation);
   animationPlayer_->loadAnimation(kCloseAnimationId, description.closeAnimation);
@@ -85,7 +64,7 @@ void MessageDialogSimple::takeContentOff() {
 }
 
 void MessageDialogSimple::onAttached() {
-  animationPlayer_->play(kOpenAnimationId, 100, dialogX_, dialogY_, screen());
+  animationPlayer_->play(kOpenAnimationId, kOpenAnimationLayer, description_.dialogX, description_.dialogY, screen());
 }
 
 void MessageDialogSimple::onDetached() {
@@ -110,33 +89,37 @@ void MessageDialogSimple::onAnimationFinished(int animationId) {
 }
 
 void MessageDialogSimple::showContent() {
+  const Description& d = description_;
+  // The report names the missing texture btnNormal_.
+  Texture* const btnNormal_ = d.buttonNormal;
   KGE_ASSERT(btnNormal_ != 0);
   if (!button_) {
-    const int textureW = kge::textureWidth(btnNormal_);
-    const int textureH = kge::textureHeight(btnNormal_);
-    int x = buttonX_;
-    int y = buttonY_;
-    if (buttonX_ <= -1 || buttonY_ <= -1) {
-      // Centred below the frame's middle.
-      x = static_cast<int>((1024 - dialogX_) * 0.5 + 45 + (dialogX_ - textureW) * 0.5);
-      y = static_cast<int>(0.5 * (768 - dialogY_) + dialogY_ - 40);
+    const int textureW = kge::textureWidth(d.buttonNormal);
+    const int textureH = kge::textureHeight(d.buttonNormal);
+    int x = d.buttonX;
+    int y = d.buttonY;
+    if (d.buttonX <= -1 || d.buttonY <= -1) {
+      // Centred below the frame's middle: 45 right of and 40 above the halfway points.
+      x = static_cast<int>((kWidth - d.dialogX) * 0.5 + 45 + (d.dialogX - textureW) * 0.5);
+      y = static_cast<int>(0.5 * (kHeight - d.dialogY) + d.dialogY - 40);
     }
-    if (buttonFont_) {
-      button_ = new SimpleImageButton(this, x, y, textureW, textureH, btnNormal_, buttonOver_, buttonIcon_, kButtonId,
-                                      buttonFont_, buttonCaption_);
-      button_->setCaptionColor(buttonCaptionColor_);
-      button_->setHoverCaptionColor(buttonHoverColor_);
+    if (d.buttonFont) {
+      button_ = new SimpleImageButton(this, x, y, textureW, textureH, d.buttonNormal, d.buttonOver, d.buttonIcon,
+                                      kButtonId, d.buttonFont, d.buttonCaption);
+      button_->setCaptionColor(d.buttonCaptionColor);
+      button_->setHoverCaptionColor(d.buttonHoverColor);
     } else {
-      button_ = new SimpleImageButton(this, x, y, textureW, textureH, btnNormal_, buttonOver_, buttonIcon_, kButtonId);
+      button_ = new SimpleImageButton(this, x, y, textureW, textureH, d.buttonNormal, d.buttonOver, d.buttonIcon,
+                                      kButtonId);
     }
-    button_->setHoverSound(buttonHoverSound_);
-    button_->setIconOffset(15, 6);
+    button_->setHoverSound(d.buttonHoverSound);
+    button_->setIconOffset(kButtonIconOffsetX, kButtonIconOffsetY);
   }
   if (widgetManager_) widgetManager_->addWidget(button_);
   if (hasCheckBox()) {
     if (!checkBox_) {
-      checkBox_ = new kge::CheckBox(checkBoxListener_, 0, checkBoxOff_, checkBoxOn_, false);
-      checkBox_->setPosition(dialogX_ + checkBoxX_, dialogY_ + checkBoxY_);
+      checkBox_ = new kge::CheckBox(checkBoxListener_, 0, d.checkBoxOff, d.checkBoxOn, false);
+      checkBox_->setPosition(d.dialogX + d.checkBoxX, d.dialogY + d.checkBoxY);
     }
     if (widgetManager_) widgetManager_->addWidget(checkBox_);
   }
@@ -158,38 +141,44 @@ bool MessageDialogSimple::close() {
   animationPlayer_->removeAnimation(kOpenAnimationId, owner);
   takeContentOff();
   contentShown_ = false;
-  animationPlayer_->play(kCloseAnimationId, 10, dialogX_, dialogY_, owner);
+  animationPlayer_->play(kCloseAnimationId, kCloseAnimationLayer, description_.dialogX, description_.dialogY, owner);
   return true;
 }
 
 void MessageDialogSimple::render(Graphics* graphics, ScreenBase* owner) {
   const ApplicationConfig* config = ApplicationConfig::getSingleton();
-  graphics->fillRect(0, 0, config->getWidth(), config->getHeight(), dimColor_);
+  graphics->fillRect(0, 0, config->getWidth(), config->getHeight(), description_.dimColor);
   WidgetManager* manager = owner ? owner->getWidgetManager() : widgetManager_;
   if (manager) manager->addOverlayEntry(this, kOverlayOrder);
 }
 
 void MessageDialogSimple::renderOverlay(Graphics* graphics, ScreenBase* owner) {
   (void)owner;
-  if (!messageFont_ || !contentShown_) return;
-  const int dx = dialogX_;
-  const int dy = dialogY_;
-  if (picture_) graphics->drawTexture(dx + 354, dy - 79, picture_, Color(255, 255, 255, 255));
-  if (messageRect_.width != -1) {
-    Rect area(dx + messageRect_.x, dy + messageRect_.y, messageRect_.width, messageRect_.height);
-    area.z = messageRect_.z;
-    messageFont_->drawTextInRect(graphics, area, message_, messageColor_, messageAlignment_, 2, wrapWhenDrawing_);
+  const Description& d = description_;
+  Font* font = d.messageFont;
+  if (!font || !contentShown_) return;
+  const int dx = d.dialogX;
+  const int dy = d.dialogY;
+  if (d.picture) {
+    graphics->drawTexture(dx + kPictureOffsetX, dy + kPictureOffsetY, d.picture, Color(255, 255, 255, 255));
+  }
+  if (d.messageRectWidth != -1) {
+    Rect area(dx + d.messageRectX, dy + d.messageRectY, d.messageRectWidth, d.messageRectHeight);
+    area.z = d.messageRectLayer;
+    font->drawTextInRect(graphics, area, message_, d.messageColor, d.messageAlignment, kVerticalCentre,
+                         wrapWhenDrawing_);
   } else {
-    messageFont_->drawText(graphics, dx + 100, dy + 100, message_, messageColor_);
+    font->drawText(graphics, dx + kPlainMessageOffsetX, dy + kPlainMessageOffsetY, message_, d.messageColor);
   }
   if (hasCheckBox()) {
-    const int w = kge::textureWidth(checkBoxOff_);
-    const int h = kge::textureHeight(checkBoxOff_);
-    const int x = dx + checkBoxX_ + w + w / 10;
-    const int y = dy + checkBoxY_ + (h - messageFont_->getLineHeight()) / 2;
-    messageFont_->drawText(graphics, x, y, checkBoxCaption_, messageColor_);
+    // The caption stands a tenth of the box's width to its right, centred on it.
+    const int w = kge::textureWidth(d.checkBoxOff);
+    const int h = kge::textureHeight(d.checkBoxOff);
+    const int x = dx + d.checkBoxX + w + w / 10;
+    const int y = dy + d.checkBoxY + (h - font->getLineHeight()) / 2;
+    font->drawText(graphics, x, y, d.checkBoxCaption, d.messageColor);
   }
-  if (!title_.empty() && titleFont_) {
-    titleFont_->drawText(graphics, dx + titleX_, dy + titleY_, StringUtils::toUpper(title_), titleColor_);
+  if (!d.title.empty() && d.titleFont) {
+    d.titleFont->drawText(graphics, dx + d.titleX, dy + d.titleY, StringUtils::toUpper(d.title), d.titleColor);
   }
 }

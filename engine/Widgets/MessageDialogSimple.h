@@ -73,6 +73,20 @@ class MessageDialogSimple : public Widget, public AnimationPlayerListener, publi
   static constexpr int kCloseAnimationId = 790791;
   static constexpr int kButtonId = -10000;
   static constexpr int kOverlayOrder = 100;
+  // The dialog's widget rectangle: the whole logical screen, so a press beside the button
+  // reaches the dialog, which ignores it.
+  static constexpr int kWidth = 1024;
+  static constexpr int kHeight = 768;
+  static constexpr int kOpenAnimationLayer = 100;
+  static constexpr int kCloseAnimationLayer = 10;
+  static constexpr int kButtonIconOffsetX = 15;
+  static constexpr int kButtonIconOffsetY = 6;
+  // The picture's place relative to the dialog position.
+  static constexpr int kPictureOffsetX = 354;
+  static constexpr int kPictureOffsetY = -79;
+  // Where the message goes without a message rectangle, relative to the dialog position.
+  static constexpr int kPlainMessageOffsetX = 100;
+  static constexpr int kPlainMessageOffsetY = 100;
 
   MessageDialogSimple(const Description& description, MessageDialogSimpleListener* listener, int dialogId);
   ~MessageDialogSimple() override;
@@ -100,50 +114,22 @@ class MessageDialogSimple : public Widget, public AnimationPlayerListener, publi
   SimpleImageButton* getButton() const { return button_; }
   kge::CheckBox* getCheckBox() const { return checkBox_; }
   AnimationPlayer* getAnimationPlayer() const { return animationPlayer_; }
-  bool hasCheckBox() const { return checkBoxOff_ && checkBoxOn_; }
+  bool hasCheckBox() const { return description_.checkBoxOff && description_.checkBoxOn; }
 
  private:
   ScreenBase* screen() const;
   void takeContentOff();
   void removeFromScreen();
 
-  // Copies of the description.
-  std::string message_;
-  std::string title_;
-  std::string buttonCaption_;
-  std::string checkBoxCaption_;
-  int messageAlignment_;
-  Font* messageFont_;  // shared
-  Font* titleFont_;    // shared
-  Rect messageRect_;
-  int dialogX_;
-  int dialogY_;
-  int buttonX_;
-  int buttonY_;
-  int titleX_;
-  int titleY_;
-  int checkBoxX_;
-  int checkBoxY_;
-  Texture* picture_;  // shared
-  Sound* buttonHoverSound_;
-  Texture* buttonIcon_;
-  Texture* btnNormal_;
-  Texture* buttonOver_;
-  Texture* checkBoxOff_;
-  Texture* checkBoxOn_;
-  Font* buttonFont_;
-  Color messageColor_;
-  Color titleColor_;
-  Color buttonCaptionColor_;
-  Color buttonHoverColor_;
-  Color dimColor_;
+  Description description_;  // as given, apart from a null title font made the message font
+  std::string message_;       // the message, wrapped once when the description asks for it
+  bool wrapWhenDrawing_;
 
   AnimationPlayer* animationPlayer_;    // owned
   SimpleImageButton* button_ = nullptr;  // owned; in the widget manager while shown
   kge::CheckBox* checkBox_ = nullptr;    // owned; in the widget manager while shown
   kge::CheckBoxListener* checkBoxListener_ = nullptr;  // not owned
   bool contentShown_ = false;
-  bool wrapWhenDrawing_;
   bool closing_ = false;
   int result_ = -1;
   MessageDialogSimpleListener* listener_;  // not owned

@@ -96,6 +96,10 @@ void TextInputWidget::eraseSelection() {
 
 void TextInputWidget::onKeyEvent(KeyEvent* event) {
   if (!focused_ || !event || event->type != KeyEvent::KEY_DOWN) return;
+  // Any key press erases an active selection first, a key that types nothing (Shift, an
+  // arrow) included; then the key does its own work.
+  const bool selectionErased = selectionActive_;
+  if (selectionErased) eraseSelection();
   const int length = static_cast<int>(text_.size());
   switch (event->key) {
     case KEY_LEFT:
@@ -104,8 +108,6 @@ void TextInputWidget::onKeyEvent(KeyEvent* event) {
     case KEY_UP:
     case KEY_END:
     case KEY_DOWN:
-      // Moving the caret gives the selection up; it never erases the selected text.
-      endSelection();
       if (event->key == KEY_LEFT && caret_ > 0) --caret_;
       if (event->key == KEY_RIGHT && caret_ < length) ++caret_;
       if (event->key == KEY_HOME || event->key == KEY_UP) caret_ = 0;
@@ -114,10 +116,9 @@ void TextInputWidget::onKeyEvent(KeyEvent* event) {
       return;
     case KEY_BACKSPACE:
     case KEY_DELETE:
-      // Both erase the character before the caret, or the selection alone.
-      if (selectionActive_) {
-        eraseSelection();
-      } else if (caret_ > 0) {
+      // Both erase the character before the caret; after erasing a selection they erase
+      // nothing more, so no character the player did not select is lost.
+      if (!selectionErased && caret_ > 0) {
         --caret_;
         text_.erase(static_cast<size_t>(caret_), 1);
         notifyChanged();
@@ -130,8 +131,6 @@ void TextInputWidget::onKeyEvent(KeyEvent* event) {
   }
   const unsigned char character = event->character;
   const bool accepted = filter_ ? filter_(character) : defaultFilter(character);
-  // A typed character replaces the selection; a key that types nothing keeps it.
-  if (accepted && selectionActive_) eraseSelection();
   if (accepted && static_cast<int>(text_.size()) < maxLength_) {
     caret_ = std::max(0, std::min(caret_, static_cast<int>(text_.size())));
     text_.insert(static_cast<size_t>(caret_), 1, static_cast<char>(character));

@@ -72,7 +72,6 @@ void WidgetManager::forgetWidget(Widget* widget) {
                         overlayEntries_.end());
   if (currentWidget_ == widget) currentWidget_ = nullptr;
   if (dragWidget_ == widget) dragWidget_ = nullptr;
-  if (pressedWidget_ == widget) pressedWidget_ = nullptr;
   if (focusedWidget_ == widget) focusedWidget_ = nullptr;
 }
 
@@ -144,7 +143,6 @@ void WidgetManager::refreshHover(Widget* widget, bool requireEnabled) {
     Widget* dragged = dragWidget_;
     currentWidget_ = nullptr;
     dragWidget_ = nullptr;
-    pressedWidget_ = nullptr;
     MouseEvent blank;
     dragged->onMouseLeave();
     if (hasWidget(dragged)) dragged->onMouseUp(&blank);
@@ -190,25 +188,9 @@ void WidgetManager::onMouseEvent(MouseEvent* original) {
   event.y = toScreenY(original->y);
   Widget* target = widgetAt(event.x, event.y);
 
-  if (event.type == MouseEvent::MOUSE_UP) {
-    dragWidget_ = nullptr;
-    // The release goes to the widget that was pressed, wherever the pointer is now.
-    Widget* receiver = pressedWidget_ ? pressedWidget_ : (target && currentWidget_ ? currentWidget_ : target);
-    pressedWidget_ = nullptr;
-    if (receiver) receiver->onMouseUp(&event);
-    if (target) {
-      if (hasWidget(target)) currentWidget_ = target;
-      return;
-    }
-  }
-
   if (!target) {
-    const bool held = event.type == MouseEvent::MOUSE_MOVE && event.buttons > 0;
-    if (held && currentWidget_ && currentWidget_ == pressedWidget_ && currentWidget_->isEnabled()) {
-      // Dragged out into empty space: the pressed widget keeps getting the moves.
-      startDrag(&event);
-      return;
-    }
+    // Nothing under the pointer (a letterbox margin): one leave. Later moves and a release
+    // there reach nobody.
     Widget* previous = currentWidget_;
     currentWidget_ = nullptr;
     if (previous && previous->isEnabled()) previous->onMouseLeave();
@@ -221,9 +203,16 @@ void WidgetManager::onMouseEvent(MouseEvent* original) {
       // A widget that removed itself in its own handler is not adopted.
       if (!hasWidget(target)) return;
       currentWidget_ = target;
-      pressedWidget_ = target;
       setFocus(target);
       break;
+    case MouseEvent::MOUSE_UP: {
+      dragWidget_ = nullptr;
+      // The release goes to the current widget, which a drag across other widgets keeps.
+      Widget* receiver = currentWidget_ ? currentWidget_ : target;
+      receiver->onMouseUp(&event);
+      if (hasWidget(target)) currentWidget_ = target;
+      break;
+    }
     case MouseEvent::MOUSE_MOVE:
       if (target != currentWidget_) {
         if (currentWidget_ && currentWidget_->isEnabled() && event.buttons > 0) {

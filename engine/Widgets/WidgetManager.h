@@ -81,8 +81,6 @@ class WidgetManager : public InputListener, public ReferenceCountable {
   Widget* currentWidget_ = nullptr;
   Widget* dragWidget_ = nullptr;
   Widget* focusedWidget_ = nullptr;
-  // The widget of the last press, until its release; the release always goes to it.
-  Widget* pressedWidget_ = nullptr;
   bool listModified_ = false;
   ScreenBase* owner_ = nullptr;  // not owned
   bool inputEnabled_ = false;

@@ -11,6 +11,7 @@
 //
 //   KGE_ASSERT(doc.LoadFile() && "MainMenu::initFromXml: Xml load failed.");
 //   KGE_ASSERT(false && "Filename is empty.");
+//   if (!KGE_VERIFY(surface && "no video surface.")) return;
 
 namespace kge {
 
@@ -38,5 +39,11 @@ void setAssertHandler(AssertHandler handler);
 
 #define KGE_ASSERT(expr) \
   ((expr) ? (void)0 : ::kge::reportAssertion(#expr, __FILE__, __LINE__))
+
+// The same check as a condition: reports a failure exactly like KGE_ASSERT and yields
+// whether the check held, so a check and the guard it protects are written once.
+//   if (!KGE_VERIFY(frame < frameNum_)) return;
+#define KGE_VERIFY(expr) \
+  ((expr) ? true : (::kge::reportAssertion(#expr, __FILE__, __LINE__), false))
 
 #endif

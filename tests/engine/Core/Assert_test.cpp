@@ -30,6 +30,19 @@ TEST(Assert, passingCheckReportsNothing) {
   EXPECT_EQ(kge::assertionCount(), before);
 }
 
+TEST(Assert, verifyReportsLikeAssertAndYieldsTheCondition) {
+  AssertCapture reports;
+  const int missing = 0;
+  EXPECT_TRUE(KGE_VERIFY(missing == 0 && "never reported"));
+  EXPECT_EQ(reports.count(), 0);
+  int guarded = 0;
+  if (KGE_VERIFY(missing != 0 && "ERROR: nothing to read.")) guarded = 1;
+  EXPECT_EQ(guarded, 0) << "the guarded branch is skipped";
+  ASSERT_EQ(reports.count(), 1);
+  EXPECT_EQ(reports.reports()[0].expression, "missing != 0 && \"ERROR: nothing to read.\"");
+  EXPECT_NE(reports.reports()[0].file.find("Assert_test.cpp"), std::string::npos);
+}
+
 TEST(Assert, countGrowsEvenWhenCaptured) {
   int before = kge::assertionCount();
   {

@@ -89,6 +89,7 @@ TEST(Animation, outOfRangeFramesAndOversizedCountsAreSafe) {
   EXPECT_TRUE(reports.contains("frame < frameNum_"));
   EXPECT_EQ(a.getCurrentFrame(), 1) << "the current frame is kept";
   a.setFrame(-3);
+  EXPECT_TRUE(reports.contains("frame >= 0")) << "the guard on the low side is reported too";
   EXPECT_EQ(a.getCurrentFrame(), 1);
   for (int i = 0; i < 5; ++i) a.nextFrame();
   EXPECT_LT(a.getCurrentFrame(), 2);

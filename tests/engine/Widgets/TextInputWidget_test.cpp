@@ -269,21 +269,32 @@ TEST_F(TextInputSelectionTest, backspaceErasesOnlyTheSelection) {
   EXPECT_EQ(1, sound_.plays);
 }
 
-TEST_F(TextInputSelectionTest, caretKeysEndTheSelectionWithoutErasing) {
-  auto field = selectSecondWord();
-  KeyEvent left = keyDown(TextInputWidget::KEY_LEFT);
-  field->onKeyEvent(&left);
-  EXPECT_EQ("hello hello", field->getText());
-  EXPECT_FALSE(field->isSelectionActive());
-  EXPECT_EQ(5, field->getCaret());
-}
-
-TEST_F(TextInputSelectionTest, keyThatTypesNothingKeepsTheSelection) {
-  auto field = selectSecondWord();
-  KeyEvent shift = keyDown(304, 0);
-  field->onKeyEvent(&shift);
-  EXPECT_EQ("hello hello", field->getText());
-  EXPECT_TRUE(field->isSelectionActive());
+TEST_F(TextInputSelectionTest, anyKeyPressErasesTheSelectionBeforeItsOwnWork) {
+  struct Case {
+    const char* what;
+    int key;
+    unsigned char character;
+    int caret;
+    int plays;
+  };
+  const Case cases[] = {
+      {"a key that types nothing (Shift)", 304, 0, 6, 1},
+      {"left moves on from the start of the erased range", TextInputWidget::KEY_LEFT, 0, 5, 0},
+      {"home", TextInputWidget::KEY_HOME, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    listener_.reported.clear();
+    sound_.plays = 0;
+    auto field = selectSecondWord();
+    KeyEvent key = keyDown(c.key, c.character);
+    field->onKeyEvent(&key);
+    EXPECT_EQ("hello ", field->getText());
+    EXPECT_FALSE(field->isSelectionActive());
+    EXPECT_EQ(c.caret, field->getCaret());
+    EXPECT_EQ(std::vector<std::string>{"hello "}, listener_.reported) << "the erasure is reported";
+    EXPECT_EQ(c.plays, sound_.plays);
+  }
 }
 
 TEST_F(TextInputSelectionTest, highlightIsDrawnWhereTheSelectionStartsNotAtTheFirstMatch) {

@@ -242,16 +242,33 @@ TEST_F(WidgetManagerTest, draggingBackOntoThePressedWidgetEntersItAgain) {
   EXPECT_EQ(manager.getDragWidget(), nullptr);
 }
 
-TEST_F(WidgetManagerTest, releaseOverEmptySpaceStillReachesThePressedWidget) {
-  LoggingWidget button("button", &log, 0, 0, 10, 10);
-  manager.addWidget(&button);
-  send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
-  take();
-  send(MouseEvent::MOUSE_MOVE, 50, 50, MouseEvent::BUTTON_LEFT);
-  EXPECT_EQ(take(), (Log{"button:leave", "button:move"}));
-  send(MouseEvent::MOUSE_UP, 50, 50, MouseEvent::BUTTON_LEFT);
-  EXPECT_EQ(take(), (Log{"button:up", "button:leave"}));
-  EXPECT_EQ(manager.getCurrentWidget(), nullptr);
+TEST_F(WidgetManagerTest, dragIntoEmptySpaceLeavesOnceAndTheReleaseThereReachesNobody) {
+  struct Case {
+    const char* what;
+    bool overOtherFirst;  // dragged across another widget before reaching empty space
+  };
+  const Case cases[] = {{"straight into empty space", false}, {"across another widget first", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WidgetManager local{nullptr};
+    local.setInputEnabled(true);
+    LoggingWidget button("button", &log, 0, 0, 10, 10);
+    LoggingWidget other("other", &log, 20, 0, 10, 10);
+    local.addWidget(&button);
+    local.addWidget(&other);
+    auto send = [&local](int type, int x, int y, int buttons) {
+      MouseEvent event = mouse(type, x, y, buttons);
+      local.onMouseEvent(&event);
+    };
+    send(MouseEvent::MOUSE_DOWN, 5, 5, MouseEvent::BUTTON_LEFT);
+    if (c.overOtherFirst) send(MouseEvent::MOUSE_MOVE, 25, 5, MouseEvent::BUTTON_LEFT);
+    take();
+    send(MouseEvent::MOUSE_MOVE, 50, 50, MouseEvent::BUTTON_LEFT);
+    send(MouseEvent::MOUSE_MOVE, 60, 50, MouseEvent::BUTTON_LEFT);
+    send(MouseEvent::MOUSE_UP, 60, 50, MouseEvent::BUTTON_LEFT);
+    EXPECT_EQ(take(), (Log{"button:leave"}));
+    EXPECT_EQ(local.getCurrentWidget(), nullptr);
+  }
 }
 
 TEST_F(WidgetManagerTest, releaseOverNothingWithoutPressOnlyLeaves) {
