@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one end-to-end scenario the way its CTest entry does: from the repository root, with
 # a private XDG_DATA_HOME and output folder, SDL's dummy audio, leak checks off (the program
-# ends through SDL_Quit) and a virtual X server of 1280 x 1024.
+# ends through SDL_Quit), SDL on X11 only and a virtual X server of 1280 x 1024.
 #   scripts/run_scenario.sh <name>     e.g. quit_dialog; --list prints the names
 # Builds the harness first (build folder build-tests, or KGE_TEST_BUILD_DIR).
 set -euo pipefail
@@ -26,5 +26,6 @@ export XDG_DATA_HOME="$root/$build/test-home/$name"
 export KGE_TEST_OUTPUT="$root/$build/test-output/$name"
 export ASAN_OPTIONS=detect_leaks=0
 export SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=x11
 mkdir -p "$XDG_DATA_HOME" "$KGE_TEST_OUTPUT"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$harness" --scenario "$1"

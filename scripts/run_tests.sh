@@ -13,6 +13,9 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKGE_SANITIZE=ON -DKGE_BUILD_TE
 cmake --build "$build" -j"$jobs"
 
 export SDL_AUDIODRIVER=dummy
+# Only X11: when the loaded X server refuses a connection SDL would otherwise start on a
+# text-mode driver without OpenGL instead of failing, and the window opener's retry never runs.
+export SDL_VIDEODRIVER=x11
 # Only libX11/xcb allocations made when the window opens are suppressed; project code never is.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0:strict_string_checks=1}"
