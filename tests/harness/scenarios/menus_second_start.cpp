@@ -1,0 +1,22 @@
+// The start after menus_first_start, on the save folder it left: no intro, the main menu
+// at once, welcoming Ann.
+
+#include <string>
+
+#include "Harness.h"
+#include "Menus/MainMenu.h"
+#include "PlayerProfiles/PlayerProfiles.h"
+#include "PlayerProfiles/Profile.h"
+#include "Scenario.h"
+#include "Screens/KRVVideoPlayer.h"
+#include "Widgets/TextLabel.h"
+
+KGE_HARNESS_GAME_SCENARIO(menus_second_start) {
+  harness.runUntil(600);
+  auto* menu = dynamic_cast<MainMenu*>(harness.app().topScreen());
+  harness.expect(menu != nullptr, "with a player the main menu comes first, without the intro");
+  harness.expect(menu && !menu->isFirstShow(), "without the first-show greeting");
+  Profile* current = PlayerProfiles::getSingleton()->getCurrentProfile();
+  harness.expect(current && current->getName() == "Ann", "Ann is still the current player");
+  harness.expect(menu && menu->getNameLabel()->getText() == "Ann", "and the welcome line names her");
+}
