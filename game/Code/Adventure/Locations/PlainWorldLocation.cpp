@@ -13,6 +13,7 @@
 #include "LocationElements/ActionArea.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "Menus/MainMenu.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
 #include "Utilities/ActiveElementRendererFactory.h"
@@ -76,8 +77,16 @@ void PlainWorldLocation::extendedAreaClicked(int areaId, int subType, ActionArea
 void PlainWorldLocation::travelTo(int locationId) {
   JourneyManager* journey = JourneyManager::getSingleton();
   AdventureLocation* next = journey->createLocation(locationId);
-  if (!next) return;
   RestorePoint* restorePoint = journey->getRestorePoint();
+  if (!next) {
+    // Nowhere to go: back to the main menu, keeping what happened here.
+    if (restorePoint) restorePoint->saveLocation(this);
+    journey->unregisterLiveLocation(this);
+    GameApp* app = g_app;
+    app->popScreen();
+    app->pushScreen(new MainMenu(false));
+    return;
+  }
   if (restorePoint) restorePoint->restoreLocation(next);
   if (auto* closeUp = dynamic_cast<CloseUpLocation*>(next)) {
     closeUp->setCloseUpListener(this);

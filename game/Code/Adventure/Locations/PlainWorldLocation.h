@@ -58,7 +58,7 @@ class PlainWorldLocation : public AdventureScreenBase,
 
  private:
   // Shows the target: a close-up over this screen, else a screen of its own in place of
-  // this one. An id the journey cannot make changes nothing.
+  // this one; the main menu when the journey cannot make the id.
   void travelTo(int locationId);
 
   ActiveElementMouseHandler input_;
