@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "GenericEntry.h"
+#include "Menus/CreditsScreen.h"
+#include "MouseEvent.h"
 #include "Menus/OptionsMenu.h"
 #include "Menus/OptionsMenuListener.h"
 #include "MenuTestApp.h"
@@ -131,6 +133,21 @@ TEST_F(OptionsMenuTest, quitToTheMenuTellsTheSceneFirstThenPops) {
   EXPECT_TRUE(scene.told);
   EXPECT_TRUE(scene.optionsStillOnStack) << "the scene is told before the options pop";
   EXPECT_EQ(app()->topScreen(), nullptr);
+}
+
+TEST_F(OptionsMenuTest, theCreditsOpenedFromTheOptionsReturnToThem) {
+  auto* options = new OptionsMenu(false, nullptr);
+  app()->pushScreen(options);
+  step(20);
+  options->onButton(OptionsMenu::BUTTON_CREDITS, kge::ButtonListener::RELEASED);
+  auto* credits = top<CreditsScreen>();
+  ASSERT_NE(credits, nullptr);
+  EXPECT_FALSE(credits->isMainMenuAfter());
+  step(20);
+  MouseEvent click;
+  credits->onMouseUp(&click);
+  step(20);
+  EXPECT_EQ(app()->topScreen(), options) << "a click leaves the credits; the options come back";
 }
 
 }  // namespace

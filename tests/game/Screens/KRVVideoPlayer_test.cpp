@@ -6,6 +6,7 @@
 
 #include "Menus/CreditsScreen.h"
 #include "Menus/MainMenu.h"
+#include "MouseEvent.h"
 #include "../Menus/MenuTestApp.h"
 #include "PlayerProfiles/Profile.h"
 #include "Screens/KRVVideoPlayer.h"
@@ -87,6 +88,21 @@ TEST_F(KRVVideoPlayerTest, theFileDecidesTheNextLocationAndTheWindowTheSize) {
   EXPECT_EQ(player.getNextLocationId(), KRVVideoPlayer::kCreditsLocationId);
   EXPECT_FLOAT_EQ(player.getRenderWidth(), static_cast<float>(app()->getWidth()));
   EXPECT_FLOAT_EQ(player.getRenderHeight(), static_cast<float>(app()->getHeight()));
+}
+
+TEST_F(KRVVideoPlayerTest, afterTheOutroTheCreditsLeadToTheMainMenu) {
+  KRVVideoPlayer* player = showWithNext(KRVVideoPlayer::kCreditsLocationId);
+  AssertCapture quiet;
+  player->onLeaveFinished(KRVVideoPlayer::EXIT_ENDED);
+  CreditsScreen* credits = top<CreditsScreen>();
+  ASSERT_NE(credits, nullptr);
+  step(20);
+  MouseEvent click;
+  credits->onMouseUp(&click);
+  step(20);
+  ASSERT_NE(top<MainMenu>(), nullptr);
+  EXPECT_FALSE(top<MainMenu>()->isFirstShow());
+  EXPECT_EQ(app()->getScreens().size(), 1u);
 }
 
 }  // namespace
