@@ -55,6 +55,23 @@ kge::Dialog* dialogOf(ScreenBase* screen) {
   return nullptr;
 }
 
+// Frames until the condition holds (scripted time, at most maxMs); false when it never did.
+template <typename Condition>
+bool waitFor(Harness& harness, Condition done, uint32_t maxMs = 5000) {
+  const uint32_t end = harness.now() + maxMs;
+  while (!done()) {
+    if (harness.now() >= end || !harness.frame()) return false;
+  }
+  return true;
+}
+
+// The screen on top once it has entered.
+template <typename T>
+T* entered(Harness& harness) {
+  T* screen = top<T>(harness);
+  return screen && screen->getPhase() == ScreenBase::PHASE_DONE ? screen : nullptr;
+}
+
 // A click on the middle of a widget, in window coordinates.
 bool press(Harness& harness, Widget* widget, uint32_t after = 20) {
   if (!widget) return false;
@@ -120,11 +137,12 @@ std::vector<uint8_t> profilesBytes(const std::vector<std::string>& list, int cur
 KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
   SDLGameApp& app = harness.app();
   const std::string folder = g_gameApp->getSaveDirectory();
-  harness.runUntil(200);
-  harness.expect(top<KRVVideoPlayer>(harness) != nullptr, "without a player the intro video comes first");
-  harness.click(700, 400, 300);
-  harness.runUntil(2400);
-  harness.expect(top<PlayerNameEntry>(harness) != nullptr, "the skipped intro leads to the main menu, which asks for a name");
+  harness.expect(waitFor(harness, [&] { return entered<KRVVideoPlayer>(harness) != nullptr; }),
+                 "without a player the intro video comes first");
+  harness.click(harness.now() + 100, 400, 300);
+  harness.expect(waitFor(harness, [&] { return entered<PlayerNameEntry>(harness) != nullptr; }),
+                 "the skipped intro leads to the main menu, which asks for a name");
+  harness.runUntil(harness.now() + 300);
   harness.expect(top<PlayerNameEntry>(harness) && !top<PlayerNameEntry>(harness)->getCancelButton(),
                  "without any player there is no cancel");
 
@@ -149,7 +167,8 @@ KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
 
   // Options: the music slider dragged to its right end, then back.
   harness.expect(press(harness, widgetOf<kge::Button>(menu, MainMenu::BUTTON_OPTIONS)), "the main menu has its options button");
-  harness.runUntil(harness.now() + 700);
+  waitFor(harness, [&] { return entered<OptionsMenu>(harness) != nullptr; });
+  harness.runUntil(harness.now() + 600);
   OptionsMenu* options = top<OptionsMenu>(harness);
   harness.expect(options != nullptr, "the options open");
   kge::Slider* music = widgetOf<kge::Slider>(options, OptionsMenu::SLIDER_MUSIC);
