@@ -33,6 +33,7 @@
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
+#include "Journal/JournalScreen.h"
 #include "LabelManager.h"
 #include "LazySFXManager.h"
 #include "LeaveToTransition.h"
@@ -525,7 +526,11 @@ ScreenBase* KRVWorldLoc::makeOutroPlayer() {
 
 void KRVWorldLoc::openOptionsMenu() { Log().info() << "Options menu asked for in location " << id_; }
 
-void KRVWorldLoc::openJournalScreen() { Log().info() << "Journal screen asked for in location " << id_; }
+// Opening the journal reads every entry, so the button has nothing left to remind of.
+void KRVWorldLoc::openJournalScreen() {
+  if (gameGui_) gameGui_->stopJournalButtonPulse();
+  JournalScreen::open();
+}
 
 void KRVWorldLoc::showJournalPopUp(int entryId) {
   Log().info() << "Journal entry " << entryId << " pop-up in location " << id_;
