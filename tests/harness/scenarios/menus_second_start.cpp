@@ -8,12 +8,17 @@
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
 #include "Scenario.h"
+#include "ScreenBase.h"
 #include "Screens/KRVVideoPlayer.h"
 #include "Widgets/TextLabel.h"
 
 KGE_HARNESS_GAME_SCENARIO(menus_second_start) {
-  harness.runUntil(600);
-  auto* menu = dynamic_cast<MainMenu*>(harness.app().topScreen());
+  // Frames until the main menu has entered (scripted time, at most 5 s).
+  MainMenu* menu = nullptr;
+  while (harness.now() < 5000 && harness.frame()) {
+    menu = dynamic_cast<MainMenu*>(harness.app().topScreen());
+    if (menu && menu->getPhase() == ScreenBase::PHASE_DONE) break;
+  }
   harness.expect(menu != nullptr, "with a player the main menu comes first, without the intro");
   harness.expect(menu && !menu->isFirstShow(), "without the first-show greeting");
   Profile* current = PlayerProfiles::getSingleton()->getCurrentProfile();
