@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -18,33 +20,19 @@
 #include "ScreenBase.h"
 #include "SDLSurfaceImage.h"
 #include "Texture.h"
+#include "EmptyScreen.h"
+#include "PictureTexture.h"
 
 namespace {
 
 // A picture in memory only: 100x50, opaque except a transparent 10x10 corner at the top left.
-class PictureTexture : public Texture {
- public:
-  PictureTexture() {
-    SDLSurfaceImage* image = new SDLSurfaceImage(128, 64);
-    for (int y = 0; y < 50; ++y) {
-      for (int x = 0; x < 100; ++x) image->setPixel(x, y, Color(9, 9, 9, (x < 10 && y < 10) ? 0 : 255));
-    }
-    image_ = image;
-    width_ = 100;
-    height_ = 50;
-    textureWidth_ = 128;
-    textureHeight_ = 64;
-    loaded_ = true;
+PictureTexture* cornerPicture() {
+  SDLSurfaceImage* image = new SDLSurfaceImage(128, 64);
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 100; ++x) image->setPixel(x, y, Color(9, 9, 9, (x < 10 && y < 10) ? 0 : 255));
   }
-  void dropImage() {
-    delete image_;
-    image_ = nullptr;
-  }
-  void loadDeferred() override {}
-  void bind() override {}
-  void reload() override {}
-  void unload() override {}
-};
+  return new PictureTexture(image, 100, 50);
+}
 
 class Listener : public CloseUpListener, public LocationInputListener {
  public:
@@ -145,7 +133,8 @@ TEST(CloseUpLocation, drawingGrowsFromTheCentre) {
 
 TEST(CloseUpLocation, outsideTestUsesTheRectangleThePictureBoundsAndTransparency) {
   TestCloseUp closeUp;
-  PictureTexture picture;
+  std::unique_ptr<PictureTexture> owned(cornerPicture());
+  PictureTexture& picture = *owned;
   struct Case {
     int x, y;
     bool outside;
@@ -164,7 +153,8 @@ TEST(CloseUpLocation, outsideTestUsesTheRectangleThePictureBoundsAndTransparency
   for (const Case& c : withPicture) EXPECT_EQ(closeUp.isPointOutside(c.x, c.y), c.outside) << c.what;
 
   // A texture that lost its in-memory image counts as no picture, and nothing is reported.
-  PictureTexture imageless;
+  std::unique_ptr<PictureTexture> ownedImageless(cornerPicture());
+  PictureTexture& imageless = *ownedImageless;
   imageless.dropImage();
   closeUp.setBackgroundTexture(&imageless);
   AssertCapture reports;
@@ -221,13 +211,6 @@ class NoteRenderer : public ActiveElementRenderer {
   std::vector<std::string>* log_;
 };
 
-class PlainScreen : public ScreenBase {
- public:
-  PlainScreen() : ScreenBase("close-up test") {}
-  void loadResources() override {}
-  void init() override {}
-};
-
 TEST(CloseUpLocation, pressAndReleaseWhileOpenReachElementsInLocationCoordinates) {
   TestCloseUp closeUp;  // at 100, 40
   std::vector<std::string> log;
@@ -271,7 +254,7 @@ TEST(CloseUpLocation, drawsVisibleElementsAtTheirPlaceAndUpdatesEveryRenderer) {
 }
 
 TEST(CloseUpLocation, aMissingPictureLeavesTheOutsideTestToTheRectangle) {
-  PlainScreen screen;
+  EmptyScreen screen;
   TestCloseUp* missing = new TestCloseUp();
   missing->setPicture("tests/data/content/Images/", "no-such-close-up.png");
   screen.addWidget(missing);
@@ -280,7 +263,7 @@ TEST(CloseUpLocation, aMissingPictureLeavesTheOutsideTestToTheRectangle) {
   EXPECT_TRUE(missing->isPointOutside(50, 100));
 
   // A picture already registered under the full path is reused, not loaded again.
-  PictureTexture* picture = new PictureTexture();
+  PictureTexture* picture = cornerPicture();
   screen.getResourceManager()->addTexture("tests/data/content/Images/room.png", picture);
   TestCloseUp* known = new TestCloseUp();
   known->setPicture("tests/data/content/Images/", "room.png");

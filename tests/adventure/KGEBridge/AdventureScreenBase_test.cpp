@@ -6,7 +6,8 @@
 #include "Animation/AnimationPlayer.h"
 #include "AssertCapture.h"
 #include "BaseClases/ActiveElementRenderer.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
 #include "GLTestWindow.h"
 #include "KGEBridge/AdventureScreenBase.h"
 #include "LocationElements/AnimationElement.h"
@@ -49,14 +50,14 @@ class ElementRenderers : public ::testing::Test {
   }
   void TearDown() override { factory->reset(); }
 
-  controls_test::TestApp app;
+  FakeGameApp app;
   ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
 };
 
 }  // namespace
 
 TEST(AdventureScreenBase, beforeEnteringAnimationCallsReportAndRecordNothing) {
-  controls_test::TestApp app;
+  FakeGameApp app;
   SceneScreen screen;
   AssertCapture reports;
   screen.loadAnimation(1, kGulls);
@@ -69,7 +70,7 @@ TEST(AdventureScreenBase, beforeEnteringAnimationCallsReportAndRecordNothing) {
 
 TEST(AdventureScreenBase, enteringCreatesThePlayerAndEveryLoadIsRecorded) {
   ASSERT_TRUE(GLTestWindow::open(320, 240));
-  controls_test::TestApp app;
+  FakeGameApp app;
   SceneScreen* screen = new SceneScreen();
   screen->onEnter(&app);
   ASSERT_NE(nullptr, screen->getAnimationPlayer());
@@ -86,7 +87,7 @@ TEST(AdventureScreenBase, enteringCreatesThePlayerAndEveryLoadIsRecorded) {
 }
 
 TEST(AdventureScreenBase, enteringAgainKeepsTheSamePlayer) {
-  controls_test::TestApp app;
+  FakeGameApp app;
   SceneScreen screen;
   screen.onEnter(&app);
   AnimationPlayer* first = screen.getAnimationPlayer();
@@ -97,7 +98,7 @@ TEST(AdventureScreenBase, enteringAgainKeepsTheSamePlayer) {
 }
 
 TEST(AdventureScreenBase, playerReportsTheEndOfAnAnimationToTheScreen) {
-  controls_test::TestApp app;
+  FakeGameApp app;
   SceneScreen screen;
   screen.onEnter(&app);
   screen.getAnimationPlayer()->onAnimationFinished(7);
@@ -118,7 +119,7 @@ TEST_F(ElementRenderers, areInitialisedWithTheAdventureScreenAndTheLocationFolde
 }
 
 TEST_F(ElementRenderers, aScreenThatIsNoAdventureScreenGetsNone) {
-  controls_test::TestScreen plain(&app);
+  EmptyScreen plain(&app);
   AnimationElement element;
   InitRecorder::initScreens.clear();
   AssertCapture reports;

@@ -9,24 +9,9 @@
 #include "GameApp.h"
 #include "Point.h"
 #include "Timer.h"
+#include "FakeGameApp.h"
 
 namespace {
-
-// An application whose timer reads a clock the test moves by hand.
-class FakeClockApp : public GameApp {
- public:
-  FakeClockApp() {
-    setTimer(new Timer([this]() { return now; }));
-    getTimer()->reset();
-  }
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(); }
-  void setMousePosition(const Point& position) override { (void)position; }
-
-  uint64_t now = 0;
-};
 
 class RecordingListener : public kge::ActionListener {
  public:
@@ -43,22 +28,22 @@ class RecordingListener : public kge::ActionListener {
 
 class ClockActionTest : public ::testing::Test {
  protected:
-  FakeClockApp app;
+  FakeGameApp app;
   RecordingListener listener;
 };
 
 }  // namespace
 
 TEST_F(ClockActionTest, delayEndsWhenTheTimerHasAdvancedByItsTotal) {
-  app.now = 5000;
+  app.setClock(5000);
   app.getTimer()->reset();
-  app.now = 5000 + 4000;  // the application timer reads 4000 from here
+  app.setClock(5000 + 4000);  // the application timer reads 4000 from here
   kge::ActionDelay delay{kge::Duration(1000)};
   delay.start(&listener, 3);
-  app.now += 999;
+  app.advanceClock(999);
   delay.step();
   EXPECT_EQ(listener.finishedCount(), 0);
-  app.now += 1;
+  app.advanceClock(1);
   delay.step();
   ASSERT_EQ(listener.finishedCount(), 1);
   EXPECT_EQ(listener.log.back(), std::make_pair(-1, 3));
@@ -67,29 +52,29 @@ TEST_F(ClockActionTest, delayEndsWhenTheTimerHasAdvancedByItsTotal) {
 TEST_F(ClockActionTest, pausedTimerHoldsTheDelay) {
   kge::ActionDelay delay{kge::Duration(1000)};
   delay.start(&listener, 0);
-  app.now += 400;
+  app.advanceClock(400);
   app.getTimer()->pause();
-  app.now += 5000;  // focus lost for five seconds
+  app.advanceClock(5000);  // focus lost for five seconds
   delay.step();
   EXPECT_EQ(listener.finishedCount(), 0);
   app.getTimer()->resume();
-  app.now += 599;
+  app.advanceClock(599);
   delay.step();
   EXPECT_EQ(listener.finishedCount(), 0);
-  app.now += 1;
+  app.advanceClock(1);
   delay.step();
   EXPECT_EQ(listener.finishedCount(), 1);
 }
 
 TEST_F(ClockActionTest, timerReadingBelowTheStartCountsAsNoTimeYet) {
-  app.now += 4000;
+  app.advanceClock(4000);
   float value = 10.0f;
   kge::RelIncrementator<float> action(kge::Duration(1000), &value, 100.0f, 1.0f);
   action.start(&listener, 0);
   app.getTimer()->reset();  // the timer now reads 0, below the action's start
   action.step();
   EXPECT_FLOAT_EQ(value, 10.0f);  // not moved backwards
-  app.now += 4500;
+  app.advanceClock(4500);
   action.step();
   EXPECT_FLOAT_EQ(value, 60.0f);
   EXPECT_EQ(listener.finishedCount(), 0);
@@ -100,14 +85,14 @@ TEST_F(ClockActionTest, updateSwitchesToManualTimeForGood) {
   delay.start(&listener, 0);
   int updates = 0;
   while (listener.finishedCount() == 0 && updates < 100) {
-    app.now += 1000;  // the clock racing ahead changes nothing
+    app.advanceClock(1000);  // the clock racing ahead changes nothing
     delay.update(16);
     ++updates;
   }
   EXPECT_EQ(updates, 63);
   // Restarted and stepped, it still counts only the milliseconds passed in by hand.
   delay.start(&listener, 0);
-  app.now += 100000;
+  app.advanceClock(100000);
   delay.step();
   EXPECT_EQ(listener.finishedCount(), 1);
 }
@@ -136,7 +121,7 @@ TEST_F(ClockActionTest, relativeActionsFollowTheTimerAndEndExactly) {
     }
     action->start(&local, 1);
     for (const auto& sample : c.samples) {
-      app.now += sample.first;
+      app.advanceClock(sample.first);
       action->step();
       EXPECT_FLOAT_EQ(value, sample.second);
     }
@@ -148,10 +133,10 @@ TEST_F(ClockActionTest, intIncrementerTruncates) {
   int value = 0;
   kge::RelIncrementator<int> action(kge::Duration(300), &value, 10, 1.0f);
   action.start(&listener, 0);
-  app.now += 100;
+  app.advanceClock(100);
   action.step();
   EXPECT_EQ(value, 3);
-  app.now += 200;
+  app.advanceClock(200);
   action.step();
   EXPECT_EQ(value, 10);
 }
@@ -162,7 +147,7 @@ TEST_F(ClockActionTest, sequenceRelaysChildEventsBeforeMovingOn) {
   sequence.addAction(new kge::ActionDelay(kge::Duration(100)), 7);
   sequence.addAction(new kge::Setter<float>(&value, 2.0f), -1);
   sequence.start(&listener, 42);
-  app.now += 100;
+  app.advanceClock(100);
   sequence.step();  // the delay ends: event (0, 7), its end goes to the sequence only
   ASSERT_EQ(listener.log.size(), 1u);
   EXPECT_EQ(listener.log[0], std::make_pair(0, 7));
@@ -194,7 +179,7 @@ TEST_F(ClockActionTest, parallelGroupEndsWhenNoChildRuns) {
   EXPECT_EQ(a, 1.0f);
   int steps = 0;
   while (listener.finishedCount() == 0 && steps < 20) {
-    app.now += 100;
+    app.advanceClock(100);
     group->step();
     ++steps;
   }
@@ -208,7 +193,7 @@ TEST_F(ClockActionTest, loopOfTwoRelaysEveryPassAndEnds) {
   kge::LoopAction loop(body, 2);
   loop.start(&listener, 11);
   for (int i = 0; i < 40 && listener.finishedCount() == 0; ++i) {
-    app.now += 50;
+    app.advanceClock(50);
     loop.update(16);  // a loop always runs on the timer
   }
   const std::vector<std::pair<int, int>> expected = {{0, 1}, {1, 2}, {0, 1}, {1, 2}, {-1, 11}};
@@ -228,7 +213,7 @@ TEST_F(ClockActionTest, cloneCopiesChildrenAndEventIds) {
   source.addAction(new kge::ActionDelay(kge::Duration(10)), 4);
   std::unique_ptr<kge::Action> copy(source.clone());
   copy->start(&listener, 2);
-  app.now += 10;
+  app.advanceClock(10);
   copy->step();
   copy->step();
   const std::vector<std::pair<int, int>> expected = {{0, 4}, {-1, 2}};

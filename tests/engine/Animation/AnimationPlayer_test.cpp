@@ -9,19 +9,13 @@
 #include "Animation/AnimationPlayer.h"
 #include "Animation/KeyFrame.h"
 #include "ScreenBase.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "Widgets/WidgetManager.h"
+#include "EmptyScreen.h"
 
 namespace {
 
 const std::string kData = "tests/data/animation/";
-
-class TestScreen : public ScreenBase {
- public:
-  TestScreen() : ScreenBase("AnimationTestScreen") {}
-  void loadResources() override {}
-  void init() override {}
-};
 
 class FinishLog : public AnimationPlayerListener {
  public:
@@ -55,7 +49,7 @@ class AnimationPlayerTest : public ::testing::Test {
     }
   }
 
-  TestGameApp app;
+  FakeGameApp app;
   FinishLog finished;
   AnimationPlayer player;
 };
@@ -292,7 +286,7 @@ TEST_F(AnimationPlayerTest, sceneWithoutObjectsPlaysAndNeverEnds) {
 }
 
 TEST_F(AnimationPlayerTest, playingOnAScreenAddsTheWidgetOnceAndTheScreenDrivesIt) {
-  TestScreen screen;
+  EmptyScreen screen;
   Animation2D* animation = load(5, "timeline.xml");
   ASSERT_NE(animation, nullptr);
   const std::size_t before = screen.getWidgetManager()->getWidgets().size();
@@ -318,7 +312,7 @@ TEST_F(AnimationPlayerTest, playingOnAScreenAddsTheWidgetOnceAndTheScreenDrivesI
 }
 
 TEST_F(AnimationPlayerTest, removeAnimationIgnoresUnknownIdsAndNeedsAScreen) {
-  TestScreen screen;
+  EmptyScreen screen;
   Animation2D* animation = load(1, "timeline.xml");
   player.removeAnimation(99, &screen);
   player.removeAnimation(1, nullptr);
@@ -331,9 +325,9 @@ TEST_F(AnimationPlayerTest, removeAnimationIgnoresUnknownIdsAndNeedsAScreen) {
 }
 
 TEST(AnimationPlayerLifetime, playerDestroyedWhileItsAnimationIsOnALiveScreen) {
-  TestGameApp app;
+  FakeGameApp app;
   FinishLog finished;
-  TestScreen screen;
+  EmptyScreen screen;
   AnimationPlayer* player = new AnimationPlayer(&finished);
   player->loadAnimation(0, kData + "timeline.xml");
   player->loadAnimation(1, kData + "loop.xml");  // never shown: deleted with the player
@@ -348,11 +342,11 @@ TEST(AnimationPlayerLifetime, playerDestroyedWhileItsAnimationIsOnALiveScreen) {
 }
 
 TEST(AnimationPlayerLifetime, screenDeletingTheAnimationFirstLeavesThePlayerClean) {
-  TestGameApp app;
+  FakeGameApp app;
   FinishLog finished;
   AnimationPlayer player(&finished);
   {
-    TestScreen screen;
+    EmptyScreen screen;
     player.loadAnimation(0, kData + "timeline.xml");
     player.play(0, 1, 0, 0, &screen);
   }
@@ -383,8 +377,8 @@ class RemovingOwner : public AnimationPlayerListener {
 }  // namespace
 
 TEST(AnimationPlayerLifetime, ownerMayRemoveAnUnshownAnimationFromItsEndCallback) {
-  TestGameApp app;
-  TestScreen screen;
+  FakeGameApp app;
+  EmptyScreen screen;
   RemovingOwner owner;
   owner.player = new AnimationPlayer(&owner);
   owner.removeWith = &screen;
@@ -398,7 +392,7 @@ TEST(AnimationPlayerLifetime, ownerMayRemoveAnUnshownAnimationFromItsEndCallback
 }
 
 TEST(AnimationPlayerLifetime, ownerMayDestroyThePlayerFromAnEndCallback) {
-  TestGameApp app;
+  FakeGameApp app;
   RemovingOwner owner;
   owner.player = new AnimationPlayer(&owner);
   owner.deletePlayer = true;

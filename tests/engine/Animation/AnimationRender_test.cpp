@@ -15,19 +15,13 @@
 #include "RecordingGraphics.h"
 #include "ResourceManager.h"
 #include "ScreenBase.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "Texture.h"
+#include "EmptyScreen.h"
 
 namespace {
 
 const std::string kLogo = "tests/data/content/Animations/Logo/Logo.xml";
-
-class TestScreen : public ScreenBase {
- public:
-  TestScreen() : ScreenBase("AnimationRenderScreen") {}
-  void loadResources() override {}
-  void init() override {}
-};
 
 class NoListener : public AnimationPlayerListener {
  public:
@@ -47,7 +41,7 @@ class AnimationRenderTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(GLTestWindow::open(640, 480)) << "needs an X display (xvfb-run)"; }
 
-  TestGameApp app;
+  FakeGameApp app;
   NoListener listener;
 };
 
@@ -73,7 +67,7 @@ TEST_F(AnimationRenderTest, picturesAreSharedPerPathAndPivotsAreHalfThePicture) 
 }
 
 TEST_F(AnimationRenderTest, elementTurnsAndScalesAboutThePictureCentre) {
-  TestScreen screen;
+  EmptyScreen screen;
   AnimationPlayer player(&listener);
   player.loadAnimation(0, kLogo);
   Animation2D* animation = player.getAnimation(0);
@@ -102,7 +96,7 @@ TEST_F(AnimationRenderTest, elementTurnsAndScalesAboutThePictureCentre) {
 }
 
 TEST_F(AnimationRenderTest, midAnimationFrameShowsTheEmblemHalfFadedAndTurned) {
-  TestScreen screen;
+  EmptyScreen screen;
   AnimationPlayer player(&listener);
   player.loadAnimation(0, kLogo);
   player.play(0, 1, 100, 100, &screen);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GLTestWindow.h"
 #include "Color.h"
 #include "FileUtils.h"
 #include "GLTexture.h"
@@ -31,7 +32,7 @@ std::vector<std::string> g_calls;
 void openWindowOnce() {
   static bool open = false;
   if (open) return;
-  ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_TRUE(GLTestWindow::startVideo()) << SDL_GetError();
   ASSERT_NE(SDL_SetVideoMode(64, 64, 0, SDL_OPENGL), nullptr) << SDL_GetError();
   open = true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GLTestWindow.h"
 #include "AssertCapture.h"
 #include "SystemInfo.h"
 
@@ -154,7 +155,7 @@ namespace {
 
 // Under Xvfb SDL offers exactly one full-screen mode, the screen size.
 TEST(SystemInfo, asksSdlForModesDesktopAndSurface) {
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  ASSERT_TRUE(GLTestWindow::startVideo()) << SDL_GetError();
   SystemInfo info("tests/data/content/Config/SystemInfo.xml");
   const SDL_VideoInfo* video = SDL_GetVideoInfo();
   ASSERT_NE(video, nullptr);

@@ -8,7 +8,7 @@
 #include "AssertCapture.h"
 #include "FileSaveGame.h"
 #include "FileUtils.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "GenericEntry.h"
 #include "StringUtils.h"
 #include "TestFiles.h"
@@ -33,7 +33,7 @@ void writeBytes(const std::string& path, const Bytes& bytes) {
 class FileSaveGameTest : public ::testing::Test {
  protected:
   FileSaveGameTest() { app_.header = "ABC"; }
-  TestGameApp app_;
+  FakeGameApp app_;
 
   // A save game with an int entry "A" and a char entry "B", registered in reverse order.
   std::unique_ptr<FileSaveGame> makeSave(const std::string& path, int a, char b, GameApp* provider) {

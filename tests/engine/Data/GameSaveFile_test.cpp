@@ -7,7 +7,7 @@
 #include "FileSaveGame.h"
 #include "GenericEntry.h"
 #include "TestFiles.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void registerVolumeEntries(SaveGame* saveGame, int soundVolume, int musicVolume)
 }
 
 TEST(GameSaveFile, headerAndVolumeEntriesAsTheGameRegistersThem) {
-  TestGameApp app;
+  FakeGameApp app;
   app.header = "MSG_FM001";
   std::string path = TestFiles::outputPath("settings.sav");
   {

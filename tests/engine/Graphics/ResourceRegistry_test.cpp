@@ -9,6 +9,7 @@
 #include "Music.h"
 #include "ResourceManager.h"
 #include "Texture.h"
+#include "FixedWidthFont.h"
 
 namespace {
 
@@ -28,20 +29,11 @@ class JournalTexture : public Texture {
   std::string name_;
 };
 
-class JournalFont : public Font {
- public:
-  explicit JournalFont(std::string name) : name_(std::move(name)) {}
-  ~JournalFont() override { g_journal.push_back("delete " + name_); }
-  void loadDeferred() override {}
-  int getTextWidth(const std::string&) const override { return 0; }
-  void renderText(ImageGraphics*, int, int, const std::string&, const Color&, bool) override {}
-  void drawText(Graphics*, int, int, const std::string&, const Color&) override {}
-  void reloadGLResources() override { g_journal.push_back("reload " + name_); }
-  void releaseGLResources() override { g_journal.push_back("release " + name_); }
-
- private:
-  std::string name_;
-};
+Font* journalFont(const std::string& name) {
+  FixedWidthFont* font = new FixedWidthFont();
+  font->keepJournal(&g_journal, name);
+  return font;
+}
 
 class JournalMusic : public Music {
  public:
@@ -66,8 +58,8 @@ TEST_F(ResourceRegistry, displayModeCycleTakesTexturesInIndexOrderThenFontsInNam
   ResourceManager resources;
   resources.addTexture("zebra", new JournalTexture("tex-zebra"));
   resources.addTexture("apple", new JournalTexture("tex-apple"));
-  resources.addFont("Serif", new JournalFont("font-Serif"));
-  resources.addFont("Mono", new JournalFont("font-Mono"));
+  resources.addFont("Serif", journalFont("font-Serif"));
+  resources.addFont("Mono", journalFont("font-Mono"));
 
   resources.releaseResources(ResourceManager::TEXTURES);
   EXPECT_EQ(g_journal, (std::vector<std::string>{"unload tex-zebra", "unload tex-apple"})) << "fonts untouched";
@@ -81,8 +73,8 @@ TEST_F(ResourceRegistry, displayModeCycleTakesTexturesInIndexOrderThenFontsInNam
 
 TEST_F(ResourceRegistry, replacingAFontOrMusicDeletesTheOldOneButNotTheSameObject) {
   ResourceManager resources;
-  JournalFont* kept = new JournalFont("font-2");
-  resources.addFont("Title", new JournalFont("font-1"));
+  Font* kept = journalFont("font-2");
+  resources.addFont("Title", journalFont("font-1"));
   resources.addFont("Title", kept);
   EXPECT_EQ(g_journal, (std::vector<std::string>{"delete font-1"}));
   resources.addFont("Title", kept);
@@ -102,7 +94,7 @@ TEST_F(ResourceRegistry, destructionDeletesTexturesThenFontsThenMusic) {
     ResourceManager resources;
     resources.addMusic("b-track", new JournalMusic("music-b"));
     resources.addMusic("a-track", new JournalMusic("music-a"));
-    resources.addFont("Font", new JournalFont("font"));
+    resources.addFont("Font", journalFont("font"));
     resources.addTexture("second", new JournalTexture("tex-0"));
     resources.addTexture("first", new JournalTexture("tex-1"));
   }

@@ -9,7 +9,7 @@
 #include "LazySound.h"
 #include "MixSound.h"
 #include "TestAudio.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class MixSoundTest : public ::testing::Test {
   }
 
   testaudio::MixerSession mixer_;
-  TestGameApp app_;  // isPlaying answers only while an application object exists
+  FakeGameApp app_;  // isPlaying answers only while an application object exists
   std::string dir_;
   std::string tone_;  // two seconds: long enough to still play while a test looks at it
 };

@@ -5,46 +5,25 @@
 
 #include "Font.h"
 #include "RecordingGraphics.h"
+#include "FixedWidthFont.h"
 
 namespace {
 
-// Every character is 10 pixels wide except 'i' (1 pixel); line breaks measure nothing.
-// Lines are recorded instead of drawn.
-class FakeFont : public Font {
- public:
-  struct Line {
-    int x;
-    int y;
-    std::string text;
-    bool operator==(const Line& other) const { return x == other.x && y == other.y && text == other.text; }
-  };
-
-  FakeFont() { lineHeight_ = 20; }
-
-  void loadDeferred() override {}
-  int getTextWidth(const std::string& text) const override {
-    int width = 0;
-    for (char ch : text) {
-      if (ch == '\n' || ch == '\r') continue;
-      width += ch == 'i' ? 1 : 10;
-    }
-    return width;
-  }
-  void renderText(ImageGraphics*, int x, int y, const std::string& text, const Color&, bool useAlpha) override {
-    lines.push_back({x, y, text});
-    lastUseAlpha = useAlpha;
-  }
-  void drawText(Graphics*, int x, int y, const std::string& text, const Color&) override {
-    lines.push_back({x, y, text});
-  }
-  void reloadGLResources() override {}
-  void releaseGLResources() override {}
-
-  std::vector<Line> lines;
-  bool lastUseAlpha = false;
+struct Line {
+  int x;
+  int y;
+  std::string text;
+  bool operator==(const Line& other) const { return x == other.x && y == other.y && text == other.text; }
 };
 
-std::ostream& operator<<(std::ostream& out, const FakeFont::Line& line) {
+// What the font drew, as lines of text at their places.
+std::vector<Line> linesOf(const FixedWidthFont& font) {
+  std::vector<Line> lines;
+  for (const FixedWidthFont::Drawn& drawn : font.drawn) lines.push_back({drawn.x, drawn.y, drawn.text});
+  return lines;
+}
+
+std::ostream& operator<<(std::ostream& out, const Line& line) {
   return out << "(" << line.x << ", " << line.y << ", \"" << line.text << "\")";
 }
 
@@ -68,7 +47,8 @@ TEST(FontLayout, wrapTextBreaksAtSingleSpacesOnly) {
       // A negative width cannot hold anything: one word per line.
       {"a b", -1, "a\nb"},
   };
-  FakeFont font;
+  FixedWidthFont font;
+  font.setCharacterWidth('i', 1);
   for (const Case& c : cases) {
     std::string out = "stale";
     font.wrapText(c.in, out, c.maxWidth);
@@ -96,7 +76,8 @@ TEST(FontLayout, wrapTextKeepingBreaksKeepsLineFeedsAndBreaksAtBlanks) {
       {"", 10, ""},
       {"end\n", 100, "end\n"},
   };
-  FakeFont font;
+  FixedWidthFont font;
+  font.setCharacterWidth('i', 1);
   for (const Case& c : cases) {
     std::string out = "stale";
     font.wrapTextKeepingBreaks(c.in, out, c.maxWidth);
@@ -105,7 +86,8 @@ TEST(FontLayout, wrapTextKeepingBreaksKeepsLineFeedsAndBreaksAtBlanks) {
 }
 
 TEST(FontLayout, wrappingWritesIntoTheSameStringSafely) {
-  FakeFont font;
+  FixedWidthFont font;
+  font.setCharacterWidth('i', 1);
   std::string text = "one two three";
   font.wrapText(text, text, 70);
   EXPECT_EQ(text, "one two\nthree");
@@ -115,7 +97,6 @@ TEST(FontLayout, wrappingWritesIntoTheSameStringSafely) {
 }
 
 TEST(FontLayout, textInRectIsAlignedLineByLine) {
-  using Line = FakeFont::Line;
   const Rect rect(10, 20, 200, 50);
   struct Case {
     const char* text;
@@ -141,33 +122,37 @@ TEST(FontLayout, textInRectIsAlignedLineByLine) {
       {"aaaaaaaaaa bbbbbbbbbb", 0, 0, false, {{10, 20, "aaaaaaaaaa bbbbbbbbbb"}}},
   };
   for (const Case& c : cases) {
-    FakeFont font;
+    FixedWidthFont font;
+  font.setCharacterWidth('i', 1);
     font.drawTextInRect(nullptr, rect, c.text, Color::white, c.hAlign, c.vAlign, c.wrap);
-    EXPECT_EQ(font.lines, c.lines) << "'" << c.text << "' h" << c.hAlign << " v" << c.vAlign;
+    EXPECT_EQ(linesOf(font), c.lines) << "'" << c.text << "' h" << c.hAlign << " v" << c.vAlign;
 
-    FakeFont software;
+    FixedWidthFont software;
+  software.setCharacterWidth('i', 1);
     software.renderTextInRect(nullptr, rect, c.text, Color::white, c.hAlign, c.vAlign, c.wrap, true);
-    EXPECT_EQ(software.lines, c.lines) << "'" << c.text << "' h" << c.hAlign << " v" << c.vAlign;
-    EXPECT_TRUE(software.lastUseAlpha);
+    EXPECT_EQ(linesOf(software), c.lines) << "'" << c.text << "' h" << c.hAlign << " v" << c.vAlign;
+    EXPECT_TRUE(software.drawn.back().useAlpha);
   }
 }
 
 TEST(FontLayout, backgroundBoxCoversTheTextBlockBeforeAnyText) {
   const Rect rect(10, 20, 200, 50);
   RecordingGraphics graphics;
-  FakeFont font;
+  FixedWidthFont font;
+  font.setCharacterWidth('i', 1);
   font.drawTextInRectWithBackground(&graphics, rect, "A\nB\nC", Color::white, Color(1, 2, 3, 4), 0, 2, false);
   ASSERT_EQ(graphics.calls.size(), 1u);
   EXPECT_EQ(graphics.calls[0], "fillRect 10 15 200 60 1,2,3,4");
-  EXPECT_EQ(font.lines.size(), 3u);
-  EXPECT_EQ(font.lines[0], (FakeFont::Line{10, 15, "A"}));
+  EXPECT_EQ(linesOf(font).size(), 3u);
+  EXPECT_EQ(linesOf(font)[0], (Line{10, 15, "A"}));
 
   // Transparent white means no box.
   RecordingGraphics none;
-  FakeFont plain;
+  FixedWidthFont plain;
+  plain.setCharacterWidth('i', 1);
   plain.drawTextInRectWithBackground(&none, rect, "A", Color::white, Color(255, 255, 255, 0), 0, 0, false);
   EXPECT_TRUE(none.calls.empty());
-  EXPECT_EQ(plain.lines.size(), 1u);
+  EXPECT_EQ(linesOf(plain).size(), 1u);
   // Any other colour, even fully transparent black, draws one.
   RecordingGraphics black;
   plain.drawTextInRectWithBackground(&black, rect, "A", Color::white, Color(0, 0, 0, 0), 0, 4, false);
@@ -177,14 +162,15 @@ TEST(FontLayout, backgroundBoxCoversTheTextBlockBeforeAnyText) {
 
 TEST(FontLayout, rotatedTextTurnsAboutTheRectangleCentre) {
   RecordingGraphics graphics;
-  FakeFont font;
+  FixedWidthFont font;
+  font.setCharacterWidth('i', 1);
   font.drawTextInRectRotated(&graphics, Rect(10, 20, 101, 51), 90.0f, "ab", Color::white, 2, 0, false);
   const std::vector<std::string> expected = {"pushMatrix", "translate 60.5 45.5", "rotate 90 0 0 1",
                                              "translate -50 -25", "popMatrix"};
   EXPECT_EQ(graphics.calls, expected);
   // Laid out in the rectangle moved to the origin: (101 - 20) / 2 = 40.
-  ASSERT_EQ(font.lines.size(), 1u);
-  EXPECT_EQ(font.lines[0], (FakeFont::Line{40, 0, "ab"}));
+  ASSERT_EQ(linesOf(font).size(), 1u);
+  EXPECT_EQ(linesOf(font)[0], (Line{40, 0, "ab"}));
 }
 
 TEST(FontLayout, parseAlignmentKeywords) {

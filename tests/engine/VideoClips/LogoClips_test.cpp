@@ -11,7 +11,7 @@
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "TestFiles.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "ScreenBase.h"
 #include "Theora/TheoraVideoClip.h"
 #include "VideoClips/AnimationPlayerClip.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-class FirstScreenApp : public TestGameApp {
+class FirstScreenApp : public FakeGameApp {
  public:
   void showFirstScreen() override { ++firstScreenCalls; }
   int firstScreenCalls = 0;

@@ -5,7 +5,7 @@
 
 #include "ApplicationConfig.h"
 #include "TestFiles.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "ScreenBase.h"
 #include "VideoClips/LogoSequenceManager.h"
 #include "VideoClips/VideoClip.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> g_events;
 
-class FirstScreenApp : public TestGameApp {
+class FirstScreenApp : public FakeGameApp {
  public:
   void showFirstScreen() override {
     ++firstScreenCalls;

@@ -14,7 +14,7 @@
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "TestFiles.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "ResourceManager.h"
 #include "Shader/glShader.h"
 #include "Theora/TheoraVideoClip.h"
@@ -69,7 +69,7 @@ class VideoPlayerScreenTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
-  TestGameApp app_;
+  FakeGameApp app_;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "VideoClips/VideoPlayerClip.h"
 #include "VideoPlayer/SDLMixerAudioInterface.h"
 #include "VideoPlayer/VideoPlayerScreen.h"
+#include "FakeGameApp.h"
 
 // Video screens with the real sound bridge on SDL's dummy audio driver.
 namespace {
@@ -45,25 +46,6 @@ class MemorySaveGame : public SaveGame {
   bool load() override { return true; }
   void write(const void* data, int count) override { (void)data, (void)count; }
   void read(void* data, int count) override { (void)data, (void)count; }
-};
-
-class SoundApp : public GameApp {
- public:
-  SoundApp() {
-    sound = new RecordingSound();
-    soundSystem_ = sound;
-  }
-  // The application never deletes its sound system (the program ends without it).
-  ~SoundApp() override {
-    soundSystem_ = nullptr;
-    delete sound;
-  }
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return Point(-1, -1); }
-  void setMousePosition(const Point& position) override { (void)position; }
-  RecordingSound* sound;  // owned
 };
 
 class FinishCounter : public VideoPlayerScreen {
@@ -103,6 +85,7 @@ class Watchdog {
 class VideoSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    app_.lendSoundSystem(&sound_);
     ASSERT_TRUE(GLTestWindow::open(1024, 768));
     ASSERT_TRUE(mixer_.isOpen());
     ApplicationConfig::destroySingleton();
@@ -110,7 +93,8 @@ class VideoSoundTest : public ::testing::Test {
   }
 
   testaudio::MixerSession mixer_;
-  SoundApp app_;
+  RecordingSound sound_;
+  FakeGameApp app_;
 };
 
 const char* kToneConfig =
@@ -160,10 +144,10 @@ TEST_F(VideoSoundTest, leavingPutsTheSavedVolumesBack) {
   FinishCounter* screen = new FinishCounter(writeConfig("volumes.xml", kToneConfig));
   screen->init();
   screen->onUpdate(16);
-  EXPECT_TRUE(app_.sound->calls.empty());
+  EXPECT_TRUE(sound_.calls.empty());
   delete screen;
   const std::vector<std::string> expected = {"music 35", "channel -1 60"};
-  EXPECT_EQ(app_.sound->calls, expected);
+  EXPECT_EQ(sound_.calls, expected);
 }
 
 TEST_F(VideoSoundTest, aLogoVideoPlaysAtTheSequenceVolume) {

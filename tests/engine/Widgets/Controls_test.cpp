@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "ResourceManager.h"
 #include "Widgets/Button.h"
 #include "Widgets/ButtonListener.h"
@@ -17,7 +22,6 @@
 #include "Widgets/SliderListener.h"
 #include "Widgets/WidgetManager.h"
 
-using namespace controls_test;
 
 namespace {
 
@@ -57,15 +61,15 @@ class Backdrop : public Widget {
 
 class ControlsTest : public ::testing::Test {
  protected:
-  ControlsTest() : screen_(new TestScreen(&app_)) {}
+  ControlsTest() : screen_(new EmptyScreen(&app_)) {}
   ~ControlsTest() override { delete screen_; }
 
   void step(int ms) {
     screen_->update(ms);
   }
 
-  TestApp app_;
-  TestScreen* screen_;
+  FakeGameApp app_;
+  EmptyScreen* screen_;
   PictureTexture buttonPicture_{kButtonPicture};
   PictureTexture boxPicture_{kBoxPicture};
   Recorder recorder_;
@@ -175,10 +179,10 @@ TEST_F(ControlsTest, overTextureFadesWithThePointerFromWhereItWas) {
 }
 
 TEST_F(ControlsTest, disabledButtonIsDrawnGreyAndOpaque) {
-  FixedFont font;
+  FixedWidthFont font;
   kge::Button button(&recorder_, 1, &buttonPicture_, &boxPicture_, "ok", &font, Color(255, 255, 255, 255));
   button.setEnabled(false);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   ASSERT_EQ(2u, canvas.draws.size());
   EXPECT_EQ(Color(128, 128, 128, 255), canvas.draws[0].color);
@@ -190,9 +194,9 @@ TEST_F(ControlsTest, disabledButtonIsDrawnGreyAndOpaque) {
 }
 
 TEST_F(ControlsTest, buttonLabelIsCentredInItsRectangle) {
-  FixedFont font(10, 20);
+  FixedWidthFont font(10, 20);
   kge::Button button(&recorder_, 1, &buttonPicture_, &buttonPicture_, "ok", &font, Color());
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   ASSERT_EQ(1u, font.drawn.size());
   EXPECT_EQ((100 - 20) / 2, font.drawn[0].x);
@@ -204,7 +208,7 @@ TEST_F(ControlsTest, buttonWithoutTextureHasNoSizeAndDrawsNothing) {
   EXPECT_EQ(0, button.getBounds().width);
   EXPECT_EQ(0, button.getBounds().height);
   EXPECT_FALSE(button.contains(0, 0));
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   EXPECT_TRUE(canvas.draws.empty());
 }
@@ -222,7 +226,7 @@ TEST_F(ControlsTest, overlayLayersDrawAfterTheMainPassInLayerOrderAtTheirDepth) 
   screen_->addWidget(high);
   screen_->addWidget(low);
   screen_->addWidget(plain);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   screen_->getWidgetManager()->render(&canvas, screen_);
   ASSERT_EQ(5u, canvas.draws.size());
   EXPECT_EQ(&plainPicture, canvas.draws[0].texture);
@@ -238,7 +242,7 @@ TEST_F(ControlsTest, buttonFromXmlReadsItsAttributesAndLabel) {
   ResourceManager resources;
   resources.addTexture("tests/data/controls/button.png", new PictureTexture(kButtonPicture));
   resources.addTexture("tests/data/controls/box.png", new PictureTexture(kBoxPicture));
-  FixedFont* font = new FixedFont();
+  FixedWidthFont* font = new FixedWidthFont();
   app_.getResourceManager()->addFont("fixed", font);
   TiXmlDocument doc;
   doc.Parse(
@@ -308,7 +312,7 @@ TEST_F(ControlsTest, checkBoxTogglesOnEveryPressAndReportsTheNewState) {
 
 TEST_F(ControlsTest, checkBoxDrawsTheCheckedPictureOnlyWhenChecked) {
   kge::CheckBox box(&recorder_, 1, &buttonPicture_, &boxPicture_, false);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   box.render(&canvas, nullptr);
   EXPECT_EQ(1u, canvas.draws.size());
   box.setChecked(true);
@@ -421,7 +425,7 @@ TEST_F(SliderTest, zeroMaximumReportsZeroNotNaN) {
 TEST_F(SliderTest, fillRunsToTheThumbCentreAndTheThumbSitsAtItsPosition) {
   MouseEvent press = mouseDown(210, 5);
   slider_.onMouseDown(&press);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   slider_.render(&canvas, nullptr);
   ASSERT_EQ(3u, canvas.draws.size());
   EXPECT_FLOAT_EQ(0.0f, canvas.draws[1].uv.left);
@@ -459,7 +463,7 @@ TEST_F(ControlsTest, imageWidgetFromXmlWithoutSizeIsDrawnButNeverHit) {
   ASSERT_TRUE(image);
   EXPECT_EQ(2, image->getId());
   EXPECT_FALSE(image->contains(10, 10));
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   image->render(&canvas, nullptr);
   ASSERT_EQ(1u, canvas.draws.size());
   EXPECT_EQ(20u, canvas.draws[0].width);

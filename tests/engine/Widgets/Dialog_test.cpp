@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "PictureTexture.h"
 #include "ResourceManager.h"
 #include "Widgets/Button.h"
 #include "Widgets/CheckBox.h"
@@ -13,7 +17,6 @@
 #include "Widgets/Label.h"
 #include "Widgets/WidgetManager.h"
 
-using namespace controls_test;
 
 namespace {
 
@@ -42,9 +45,9 @@ class DialogTest : public ::testing::Test {
   DialogTest() {
     resources_.addTexture("tests/data/controls/button.png", new PictureTexture("tests/data/controls/button.png"));
     resources_.addTexture("tests/data/controls/box.png", new PictureTexture("tests/data/controls/box.png"));
-    resources_.addFont("fixed", new FixedFont());
-    app_.getResourceManager()->addFont("fixed", new FixedFont());
-    screen_ = new TestScreen(&app_);
+    resources_.addFont("fixed", new FixedWidthFont());
+    app_.getResourceManager()->addFont("fixed", new FixedWidthFont());
+    screen_ = new EmptyScreen(&app_);
     backdrop_ = new Backdrop();
     backdrop_->setZ(1);
     screen_->addWidget(backdrop_);
@@ -62,9 +65,9 @@ class DialogTest : public ::testing::Test {
   }
   bool inManager(Widget* widget) const { return screen_->getWidgetManager()->hasWidget(widget); }
 
-  TestApp app_;
+  FakeGameApp app_;
   ResourceManager resources_;
-  TestScreen* screen_;
+  EmptyScreen* screen_;
   Backdrop* backdrop_;
   DialogEvents events_;
   kge::Dialog* dialog_ = nullptr;

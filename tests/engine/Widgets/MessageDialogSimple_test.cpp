@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "Widgets/CheckBox.h"
 #include "Widgets/CheckBoxListener.h"
 #include "Widgets/MessageDialogSimple.h"
@@ -12,7 +17,6 @@
 #include "Widgets/SimpleImageButton.h"
 #include "Widgets/WidgetManager.h"
 
-using namespace controls_test;
 
 namespace {
 
@@ -37,7 +41,7 @@ class BoxEvents : public kge::CheckBoxListener {
 
 class MessageDialogTest : public ::testing::Test {
  protected:
-  MessageDialogTest() : screen_(new TestScreen(&app_)) {
+  MessageDialogTest() : screen_(new EmptyScreen(&app_)) {
     description_.openAnimation = "tests/data/controls/Open.xml";
     description_.closeAnimation = "tests/data/controls/Close.xml";
     description_.dialogX = 234;
@@ -68,9 +72,9 @@ class MessageDialogTest : public ::testing::Test {
     return false;
   }
 
-  TestApp app_;
-  TestScreen* screen_;
-  FixedFont font_{10, 20};
+  FakeGameApp app_;
+  EmptyScreen* screen_;
+  FixedWidthFont font_{10, 20};
   PictureTexture buttonPicture_{"tests/data/controls/button.png"};
   PictureTexture boxPicture_{"tests/data/controls/box.png"};
   MessageDialogSimple::Description description_;
@@ -115,7 +119,7 @@ TEST_F(MessageDialogTest, longMessageIsWrappedOnceAndDrawnCentredInItsRectangle)
   EXPECT_EQ("aaa\nbbb\nccc", dialog_->getMessage());
   EXPECT_FALSE(dialog_->isWrappedWhenDrawing());
   runUntilShown();
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_.drawn.clear();
   dialog_->renderOverlay(&canvas, screen_);
   ASSERT_EQ(3u, font_.drawn.size());
@@ -128,7 +132,7 @@ TEST_F(MessageDialogTest, withoutRectangleTheMessageGoesToAFixedOffsetAndTheTitl
   description_.message = "hello";
   description_.title = "Notice";
   show();
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   dialog_->renderOverlay(&canvas, screen_);
   EXPECT_TRUE(font_.drawn.empty());  // nothing before the content is shown
   runUntilShown();
@@ -143,7 +147,7 @@ TEST_F(MessageDialogTest, withoutRectangleTheMessageGoesToAFixedOffsetAndTheTitl
 
 TEST_F(MessageDialogTest, dimsTheWholeConfiguredScreenAndDrawsTheRestInTheOverlay) {
   show();
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   screen_->getWidgetManager()->render(&canvas, screen_);
   ASSERT_FALSE(canvas.fills.empty());
   EXPECT_EQ(1024, canvas.fills[0].width);
@@ -170,7 +174,7 @@ TEST_F(MessageDialogTest, checkBoxWithItsCaptionBesideIt) {
   screen_->send(mouseDown(270, 280));
   EXPECT_EQ(std::vector<bool>({true}), boxEvents.states);
 
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_.drawn.clear();
   dialog_->renderOverlay(&canvas, screen_);
   ASSERT_EQ(2u, font_.drawn.size());
@@ -222,7 +226,7 @@ TEST_F(MessageDialogTest, missingButtonTextureIsReportedAndTheButtonDrawsNothing
   SimpleImageButton* button = dialog_->getButton();
   ASSERT_NE(nullptr, button);
   EXPECT_EQ(0, button->getBounds().width);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button->render(&canvas, screen_);
   EXPECT_TRUE(canvas.draws.empty());
 }

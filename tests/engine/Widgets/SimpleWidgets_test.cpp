@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "CountingSound.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "Widgets/SimpleButtonListener.h"
 #include "Widgets/SimpleImageButton.h"
 #include "Widgets/SimpleTextButton.h"
@@ -14,7 +18,6 @@
 #include "Widgets/SimpleTextListWidget.h"
 #include "Widgets/WidgetManager.h"
 
-using namespace controls_test;
 
 namespace {
 
@@ -41,11 +44,11 @@ class SelectionEvents : public SimpleTextListListener {
 }  // namespace
 
 TEST(SimpleTextButton, captionIsCentredAndRaisedByFourPixels) {
-  FixedFont font(10, 20);
+  FixedWidthFont font(10, 20);
   ButtonEvents events;
   SimpleTextButton button("abcd", &events, &font, 1);
   button.setRect(0, 0, 100, 30);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   ASSERT_EQ(1u, font.drawn.size());
   EXPECT_EQ(30, font.drawn[0].x);
@@ -56,13 +59,13 @@ TEST(SimpleTextButton, captionIsCentredAndRaisedByFourPixels) {
 }
 
 TEST(SimpleTextButton, colorsFollowHoverAndPressAndShadowGoesBelowRight) {
-  FixedFont font(10, 20);
+  FixedWidthFont font(10, 20);
   ButtonEvents events;
   SimpleTextButton button("ab", &events, &font, 1);
   button.setRect(0, 0, 100, 30);
   button.setShadow(true);
   button.onMouseEnter();
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   EXPECT_EQ(Color(200, 200, 200, 255), canvas.fills.back().color);
   ASSERT_EQ(2u, font.drawn.size());
@@ -82,7 +85,7 @@ TEST(SimpleTextButton, withoutFontDrawsNothing) {
   ButtonEvents events;
   SimpleTextButton button("ab", &events, nullptr, 1);
   button.setRect(0, 0, 100, 30);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   EXPECT_TRUE(canvas.fills.empty());
 }
@@ -146,7 +149,7 @@ TEST(SimpleImageButton, overAlphaStepsTenPerFrameUpAndDown) {
 }
 
 TEST(SimpleImageButton, drawsTexturesIconAndCaptionGreyWhenDisabled) {
-  FixedFont font(10, 20);
+  FixedWidthFont font(10, 20);
   PictureTexture normal("tests/data/controls/button.png");
   PictureTexture icon("tests/data/controls/box.png");
   ButtonEvents events;
@@ -154,7 +157,7 @@ TEST(SimpleImageButton, drawsTexturesIconAndCaptionGreyWhenDisabled) {
   EXPECT_EQ(5, button.getBounds().x);
   EXPECT_EQ(100, button.getBounds().width);
   button.setIconOffset(15, 6);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   ASSERT_EQ(3u, canvas.draws.size());  // normal, over (alpha 0), icon
   EXPECT_EQ(0, canvas.draws[1].color.a);
@@ -190,15 +193,15 @@ TEST(SimpleImageButton, disabledShowsItsHintInABandBelowItWhileThePointerIsOverI
   PictureTexture normal("tests/data/controls/button.png");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FixedFont font(10, 20);
+    FixedWidthFont font(10, 20);
     ButtonEvents events;
     SimpleImageButton button(&events, c.x, c.y, 100, 40, &normal, nullptr, nullptr, 1, &font, "");
     button.setHintText("locked");
     button.setEnabled(c.enabled);
-    RecordingCanvas canvas;
+    RecordingGraphics canvas;
     button.render(&canvas, nullptr);
-    std::vector<FixedFont::Drawn> hints;
-    for (const FixedFont::Drawn& drawn : font.drawn) {
+    std::vector<FixedWidthFont::Drawn> hints;
+    for (const FixedWidthFont::Drawn& drawn : font.drawn) {
       if (drawn.text == "locked") hints.push_back(drawn);
     }
     ASSERT_EQ(c.shown ? 1u : 0u, hints.size());
@@ -213,7 +216,7 @@ TEST(SimpleImageButton, disabledShowsItsHintInABandBelowItWhileThePointerIsOverI
 TEST(SimpleImageButton, withoutTexturesDrawsNothing) {
   ButtonEvents events;
   SimpleImageButton button(&events, 0, 0, 0, 0, nullptr, nullptr, nullptr, 1);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   EXPECT_TRUE(canvas.draws.empty());
   EXPECT_TRUE(canvas.fills.empty());
@@ -230,7 +233,7 @@ class TextListTest : public ::testing::Test {
     return list;
   }
 
-  FixedFont font_{10, 24};
+  FixedWidthFont font_{10, 24};
   SelectionEvents events_;
 };
 
@@ -319,7 +322,7 @@ TEST_F(TextListTest, drawsVisibleRowsWithTheHighlightBehindTheSelection) {
   auto list = makeList(8);
   list->setSelected(6);  // rows 2-6 visible
   list->setHighlightOffset(-5, 2);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_.drawn.clear();
   list->render(&canvas, nullptr);
   ASSERT_EQ(5u, font_.drawn.size());
@@ -341,7 +344,7 @@ TEST(SimpleTextListWidget, withoutListenerOrFontBothAreReported) {
   SimpleTextListWidget list(nullptr, 100, 100);
   EXPECT_TRUE(reports.contains("ERROR: Owner can't be NULL!!!"));
   EXPECT_TRUE(reports.contains("ERROR: Font can't be NULL!!!"));
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   list.render(&canvas, nullptr);
   g_defaultFont = saved;
 }

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "RecordingGraphics.h"
 #include "LabelManager.h"
 #include "Timer.h"
 #include "Widgets/SubtitlesWidget.h"
 #include "Widgets/WidgetManager.h"
 
-using namespace controls_test;
 
 namespace {
 
@@ -37,8 +39,8 @@ class SubtitlesTest : public ::testing::Test {
     return changes;
   }
 
-  TestApp app_;
-  FixedFont font_{10, 20};
+  FakeGameApp app_;
+  FixedWidthFont font_{10, 20};
 };
 
 }  // namespace
@@ -105,11 +107,11 @@ TEST_F(SubtitlesTest, missingFileIsReported) {
 }
 
 TEST_F(SubtitlesTest, shownLineIsDrawnCentredInTheOverlayPass) {
-  TestScreen* screen = new TestScreen(&app_);
+  EmptyScreen* screen = new EmptyScreen(&app_);
   auto* widget =
       new SubtitlesWidget("tests/data/controls/Subtitles.xml", Rect(0, 600, 1024, 100), Color(1, 2, 3, 4), &font_, 10);
   screen->addWidget(widget);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   screen->getWidgetManager()->render(&canvas, screen);
   EXPECT_TRUE(font_.drawn.empty());
   run(*widget, 1100, 10);

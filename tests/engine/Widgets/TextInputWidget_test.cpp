@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "ControlsTestKit.h"
+#include "CountingSound.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "RecordingGraphics.h"
 #include "Widgets/BlinkingVertCursor.h"
 #include "Widgets/TextInputListener.h"
 #include "Widgets/TextInputWidget.h"
 #include "Widgets/WidgetManager.h"
 
-using namespace controls_test;
 
 namespace {
 
@@ -40,7 +42,7 @@ class TextInputTest : public ::testing::Test {
     return field;
   }
 
-  FixedFont font_{10, 20};
+  FixedWidthFont font_{10, 20};
   RecordingInput listener_;
   CountingSound sound_;
 };
@@ -300,7 +302,7 @@ TEST_F(TextInputSelectionTest, anyKeyPressErasesTheSelectionBeforeItsOwnWork) {
 TEST_F(TextInputSelectionTest, highlightIsDrawnWhereTheSelectionStartsNotAtTheFirstMatch) {
   auto field = selectSecondWord();
   field->setTextOffset(5, 0);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_.drawn.clear();
   field->render(&canvas, nullptr);
   ASSERT_EQ(2u, font_.drawn.size());

@@ -6,24 +6,25 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "RecordingGraphics.h"
 #include "ResourceManager.h"
 #include "Widgets/ColorWall.h"
 #include "Widgets/Label.h"
 #include "Widgets/TextLabel.h"
 #include "Widgets/TextLabelEx.h"
 
-using namespace controls_test;
 
 namespace {
 
 class TextWidgetsTest : public ::testing::Test {
  protected:
-  TextWidgetsTest() : font_(new FixedFont(10, 20)) { resources_.addFont("fixed", font_); }
+  TextWidgetsTest() : font_(new FixedWidthFont(10, 20)) { resources_.addFont("fixed", font_); }
 
-  TestApp app_;
+  FakeGameApp app_;
   ResourceManager resources_;
-  FixedFont* font_;  // owned by resources_
+  FixedWidthFont* font_;  // owned by resources_
 };
 
 }  // namespace
@@ -70,7 +71,7 @@ TEST(ColorWall, drawsItsRectangleWithTheCurrentAlpha) {
   wall.setRect(5, 6, 300, 200);
   wall.fadeOut();
   wall.update(50, nullptr);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   wall.render(&canvas, nullptr);
   ASSERT_EQ(1u, canvas.fills.size());
   EXPECT_EQ(0, canvas.fills[0].x);
@@ -162,7 +163,7 @@ TEST_F(TextWidgetsTest, labelFromXmlNeedsATextAndAKnownFont) {
 TEST_F(TextWidgetsTest, labelDrawsItsLinesInItsColour) {
   kge::Label label(1, "TEST_BREAKS", Rect(0, 0, 100, 40), font_, Color(9, 9, 9, 9), kge::Label::LEFT,
                    kge::Label::TOP);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_->drawn.clear();
   label.render(&canvas, nullptr);
   ASSERT_EQ(2u, font_->drawn.size());
@@ -190,7 +191,7 @@ TEST_F(TextWidgetsTest, textLabelAlignmentKeywords) {
     std::unique_ptr<TextLabel> label(TextLabel::initFromXml(&element, &resources_));
     ASSERT_TRUE(label);
     font_->drawn.clear();
-    RecordingCanvas canvas;
+    RecordingGraphics canvas;
     label->render(&canvas, nullptr);
     ASSERT_EQ(2u, font_->drawn.size());
     EXPECT_EQ(c.x, font_->drawn[1].x);
@@ -241,7 +242,7 @@ TEST_F(TextWidgetsTest, textLabelExUsesTheDefaultFontAndBothAlignments) {
   g_defaultFont = nullptr;
   label.setRect(0, 0, 200, 100);
   label.setAlignment(1, 4);
-  RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_->drawn.clear();
   label.render(&canvas, nullptr);
   ASSERT_EQ(1u, canvas.fills.size());

@@ -16,26 +16,10 @@
 #include "ScreenBase.h"
 #include "Widgets/Widget.h"
 #include "Widgets/WidgetManager.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
 
 namespace {
-
-class PointerApp : public GameApp {
- public:
-  void init() override {}
-  char translateKeyChar(uint16_t unicode) override { return static_cast<char>(unicode & 0xff); }
-  void run() override {}
-  Point getMousePosition() const override { return mouse; }
-  void setMousePosition(const Point& position) override { mouse = position; }
-
-  Point mouse{-1000, -1000};
-};
-
-class TestScreen : public ScreenBase {
- public:
-  TestScreen() : ScreenBase("TestScreen") {}
-  void loadResources() override {}
-  void init() override {}
-};
 
 using Log = std::vector<std::string>;
 
@@ -148,7 +132,7 @@ class WidgetManagerTest : public ::testing::Test {
     return out;
   }
 
-  PointerApp app;
+  FakeGameApp app;
   Log log;
   WidgetManager manager{nullptr};
 };
@@ -395,7 +379,7 @@ TEST_F(WidgetManagerTest, widgetThatRemovesItselfWhenPressedIsNotAdopted) {
 TEST_F(WidgetManagerTest, disablingTheWidgetUnderThePointerSendsNoLeave) {
   LoggingWidget a("a", &log, 0, 0, 10, 10);
   manager.addWidget(&a);
-  app.mouse = Point(5, 5);
+  app.setMousePosition(Point(5, 5));
   send(MouseEvent::MOUSE_MOVE, 5, 5);
   take();
   a.setEnabled(false);
@@ -407,7 +391,7 @@ TEST_F(WidgetManagerTest, disablingTheWidgetUnderThePointerSendsNoLeave) {
 TEST_F(WidgetManagerTest, addingUnderThePointerEntersTheNewWidget) {
   LoggingWidget a("a", &log, 0, 0, 10, 10);
   manager.addWidget(&a);
-  app.mouse = Point(5, 5);
+  app.setMousePosition(Point(5, 5));
   send(MouseEvent::MOUSE_MOVE, 5, 5);
   take();
   LoggingWidget b("b", &log, 0, 0, 10, 10);
@@ -421,7 +405,7 @@ TEST_F(WidgetManagerTest, addingUnderThePointerEntersTheNewWidget) {
 }
 
 TEST(WidgetManagerScreen, letterboxOffsetAppliesToClicksAndHover) {
-  PointerApp app;
+  FakeGameApp app;
   ApplicationConfig* config = ApplicationConfig::getSingleton();
   const int oldX = config->getOffsetX();
   const int oldY = config->getOffsetY();
@@ -429,10 +413,10 @@ TEST(WidgetManagerScreen, letterboxOffsetAppliesToClicksAndHover) {
   config->setOffsetY(30);
   Log log;
   {
-    TestScreen screen;
+    EmptyScreen screen;
     WidgetManager* manager = screen.getWidgetManager();
     manager->setInputEnabled(true);
-    app.mouse = Point(45, 35);  // window pixels over the widget's drawn position
+    app.setMousePosition(Point(45, 35));  // window pixels over the widget's drawn position
     LoggingWidget* widget = new LoggingWidget("w", &log, 0, 0, 10, 10);
     screen.addWidget(widget);
     EXPECT_EQ(log, (Log{"w:enter"}));
@@ -446,9 +430,9 @@ TEST(WidgetManagerScreen, letterboxOffsetAppliesToClicksAndHover) {
 }
 
 TEST(WidgetManagerScreen, removalDuringUpdateStopsThePassAndDropsMouseUntilNextPass) {
-  PointerApp app;
+  FakeGameApp app;
   Log log;
-  TestScreen screen;
+  EmptyScreen screen;
   WidgetManager* manager = screen.getWidgetManager();
   manager->setInputEnabled(true);
   LoggingWidget* low = new LoggingWidget("low", &log, 0, 0, 10, 10, 1);
@@ -474,9 +458,9 @@ TEST(WidgetManagerScreen, removalDuringUpdateStopsThePassAndDropsMouseUntilNextP
 }
 
 TEST(WidgetManagerScreen, widgetRemovingAnotherDuringUpdateLeavesTheWalkIntact) {
-  PointerApp app;
+  FakeGameApp app;
   Log log;
-  TestScreen screen;
+  EmptyScreen screen;
   WidgetManager* manager = screen.getWidgetManager();
   LoggingWidget* a = new LoggingWidget("a", &log, 0, 0, 10, 10, 1);
   LoggingWidget* b = new LoggingWidget("b", &log, 0, 0, 10, 10, 2);
@@ -652,9 +636,9 @@ TEST_F(WidgetManagerTest, widgetRemovedWhileDrawingIsNotDrawnAgain) {
 }
 
 TEST(WidgetManagerScreen, widgetsAddedDuringTheWalksJoinSafely) {
-  PointerApp app;
+  FakeGameApp app;
   Log log;
-  TestScreen screen;
+  EmptyScreen screen;
   WidgetManager* manager = screen.getWidgetManager();
   LoggingWidget* spawner = new LoggingWidget("spawner", &log, 0, 0, 10, 10, 1);
   screen.addWidget(spawner);
@@ -681,9 +665,9 @@ TEST(WidgetManagerScreen, widgetsAddedDuringTheWalksJoinSafely) {
 }
 
 TEST(WidgetManagerScreen, widgetRemovedTwiceIsDeletedOnce) {
-  PointerApp app;
+  FakeGameApp app;
   Log log;
-  TestScreen screen;
+  EmptyScreen screen;
   LoggingWidget* widget = new LoggingWidget("w", &log, 0, 0, 10, 10);
   screen.addWidget(widget);
   screen.removeWidget(widget);
@@ -711,7 +695,7 @@ TEST_F(WidgetManagerTest, widgetDeletedWhileAttachedLeavesNoDanglingPointer) {
 }
 
 TEST(WidgetManagerLifetime, managerDestroyedBeforeItsWidgetsLeavesThemDetached) {
-  PointerApp app;
+  FakeGameApp app;
   Log log;
   LoggingWidget widget("w", &log, 0, 0, 10, 10);
   {

@@ -16,7 +16,7 @@
 #include "LocationElements/Item.h"
 #include "System/GeneratorRegistration.h"
 #include "System/ResourceLists.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 
 namespace {
@@ -58,7 +58,7 @@ bool kindFits(const ActiveElement* element, int category) {
 // report, and is of the kind its category draws.
 TEST(SampleElementRenderers, everyPlaceBuildsItsRenderersFromExistingFilesWithoutReports) {
   ASSERT_TRUE(GLTestWindow::open(1366, 768)) << "needs an X display (xvfb-run)";
-  TestGameApp app;
+  FakeGameApp app;
   ApplicationConfig::getSingleton()->loadFromFile("Content/Config/ApplicationConfig.xml");
   registerGlobalResources(app.getResourceManager());
   ElementGeneratorsScope generators;

@@ -5,7 +5,7 @@
 #include "ApplicationConfig.h"
 #include "AssertCapture.h"
 #include "Menus/CreditsScreen.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "Timer.h"
 
 namespace {
@@ -25,7 +25,7 @@ class CreditsScreenTest : public ::testing::Test {
     }
   }
   uint64_t now_ = 1000;
-  TestGameApp app_;
+  FakeGameApp app_;
 };
 
 TEST_F(CreditsScreenTest, theBlockMovesUpByLinesTimesTheStepInOnePassThenStartsAgain) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "ApplicationConfig.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
 #include "GLTestWindow.h"
 #include "System/GameGuiCreator.h"
 #include "System/ResourceHandles.h"
@@ -50,7 +51,7 @@ class GameGuiCreatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
-    screen_ = new controls_test::TestScreen(&app_);
+    screen_ = new EmptyScreen(&app_);
   }
   void TearDown() override {
     delete screen_;
@@ -69,8 +70,8 @@ class GameGuiCreatorTest : public ::testing::Test {
   // Besides the screen's own full-screen mouse widget.
   size_t added() const { return widgetCount() - before_; }
 
-  controls_test::TestApp app_;
-  controls_test::TestScreen* screen_ = nullptr;
+  FakeGameApp app_;
+  EmptyScreen* screen_ = nullptr;
   SceneListeners listeners_;
   GameGuiCreator gui_;
   size_t before_ = 0;

@@ -22,7 +22,7 @@
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "AssertCapture.h"
 #include "BaseClases/AdventureLocation.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
 #include "ElementGeneratorsScope.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "ExtraClasses/InteractiveActionArea.h"
@@ -32,7 +32,7 @@
 #include "LocationElements/Item.h"
 #include "Logic/JourneyManager.h"
 #include "System/GeneratorRegistration.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 
 namespace {
@@ -46,7 +46,7 @@ class Generators : public ::testing::Test {
   }
   void TearDown() override { JourneyManager::getSingleton()->reset(); }
 
-  TestGameApp app_;
+  FakeGameApp app_;
 };
 
 TEST_F(Generators, everyJourneyTypeMakesALocationWithItsId) {
@@ -102,7 +102,7 @@ TEST(GeneratorAttributes, absentOrUnreadableAttributesGiveTheFallback) {
 }
 
 TEST(ElementGenerators, eachTagMakesItsElementListeningToTheOwner) {
-  TestGameApp app;
+  FakeGameApp app;
   PlainWorldLocation owner(1);
   std::unique_ptr<ActiveElement> area(GeneratorRegistration::createActionArea(&owner));
   std::unique_ptr<ActiveElement> item(GeneratorRegistration::createItem(&owner));
@@ -131,7 +131,7 @@ TEST(ElementGenerators, anAnimationIsMadeWithoutItsOwnerAndIsCategoryTwo) {
 }
 
 TEST(ElementGenerators, theLocationFileBuildsEveryTagThroughTheFactory) {
-  TestGameApp app;
+  FakeGameApp app;
   ElementGeneratorsScope generators;
   PlainWorldLocation location(1);
   location.loadFromXml("tests/data/game/every_tag.xml");
@@ -142,7 +142,7 @@ TEST(ElementGenerators, theLocationFileBuildsEveryTagThroughTheFactory) {
 }
 
 TEST(RendererRegistration, eachCategoryMakesItsRendererAndUnlistedIdsAreCollectables) {
-  controls_test::TestApp app;  // the renderers read the screen size when made
+  FakeGameApp app;  // the renderers read the screen size when made
   ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
   factory->reset();
   AssertCapture reports;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ControlsTestKit.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "MouseEvent.h"
 #include "System/ResourceHandles.h"
 #include "Widgets/ChargingWidget.h"
@@ -141,8 +142,8 @@ TEST(ChargingWidget, aNewChargeDuringAChargeStartsFromEmpty) {
 }
 
 TEST(ChargingWidget, drawsTheStagesOnlyWhileCharging) {
-  controls_test::PictureTexture base("tests/data/controls/box.png");
-  controls_test::PictureTexture s1("tests/data/controls/box.png"), s2("tests/data/controls/box.png"),
+  PictureTexture base("tests/data/controls/box.png");
+  PictureTexture s1("tests/data/controls/box.png"), s2("tests/data/controls/box.png"),
       s3("tests/data/controls/box.png"), charged("tests/data/controls/button.png");
   g_GAME_GUI_HINT_BG = &base;
   g_GAME_GUI_CHARGE_FILL_01 = &s1;
@@ -152,7 +153,7 @@ TEST(ChargingWidget, drawsTheStagesOnlyWhileCharging) {
   RecordingListener listener;
   {
     ChargingWidget widget(&listener);
-    controls_test::RecordingCanvas canvas;
+    RecordingGraphics canvas;
     widget.render(&canvas, nullptr);
     ASSERT_EQ(canvas.draws.size(), 2u);
     EXPECT_EQ(canvas.draws[0].texture, &base);

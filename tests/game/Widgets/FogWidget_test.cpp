@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "Widgets/FogWidget.h"
 
 namespace {
@@ -9,9 +11,9 @@ namespace {
 // The test application's screen is 1024 pixels wide; the fog picture is 64 wide.
 class Fog : public ::testing::Test {
  protected:
-  controls_test::TestApp app;
-  controls_test::PictureTexture picture{"tests/data/renderers/Fog.png"};
-  controls_test::RecordingCanvas canvas;
+  FakeGameApp app;
+  PictureTexture picture{"tests/data/renderers/Fog.png"};
+  RecordingGraphics canvas;
 
   // The x of both copies as drawn.
   std::vector<int> drawnAt(FogWidget& fog) {

@@ -5,7 +5,9 @@
 
 #include "ApplicationConfig.h"
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "InputEvents.h"
+#include "RecordingGraphics.h"
 #include "CurrentPlayer.h"
 #include "GLTestWindow.h"
 #include "Image.h"
@@ -68,17 +70,17 @@ class CarouselTest : public ::testing::Test {
   }
   int slotY() const { return carousel_->getBounds().y + carousel_->getRowY() + carousel_->getSlotHeight() / 2; }
   void click(int x, int y, int buttons = MouseEvent::BUTTON_LEFT) {
-    MouseEvent event = controls_test::mouseDown(x, y, buttons);
+    MouseEvent event = mouseDown(x, y, buttons);
     carousel_->onMouseDown(&event);
   }
   void move(int x, int y) {
-    MouseEvent event = controls_test::mouseMove(x, y);
+    MouseEvent event = mouseMove(x, y);
     carousel_->onMouseMove(&event);
   }
   int baseWidth() const { return resources_.getTexture("INVENTORY_GUI_BASE")->getWidth(); }
   int baseHeight() const { return resources_.getTexture("INVENTORY_GUI_BASE")->getHeight(); }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   CurrentPlayer player_;
   ResourceManager resources_;
   RecordingCarouselListener listener_;
@@ -154,7 +156,7 @@ TEST_F(CarouselTest, pointerEntrySlidesUpAndAHandleClickSlidesDown) {
 
 TEST_F(CarouselTest, itemsAreDrawnOnlyWhileExpanded) {
   build();
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   carousel_->render(&canvas, nullptr);
   EXPECT_EQ(canvas.draws.size(), 1u);  // the bar alone
 
@@ -240,7 +242,7 @@ TEST_F(CarouselTest, allItemsAreDrawnButOnlyNineSlotsCanBeClicked) {
   build();
   expand();
   EXPECT_EQ(carousel_->getVisibleItems().size(), 11u);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   carousel_->render(&canvas, nullptr);
   EXPECT_EQ(canvas.draws.size(), 12u);
 

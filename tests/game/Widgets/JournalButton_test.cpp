@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "ControlsTestKit.h"
+#include "FixedWidthFont.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "CurrentPlayer.h"
 #include "System/ResourceHandles.h"
 #include "Widgets/ButtonListener.h"
@@ -35,9 +37,9 @@ class JournalButtonTest : public ::testing::Test {
     for (; ms > 0; ms -= 10) button.update(10, nullptr);
   }
 
-  controls_test::PictureTexture normal_{"tests/data/controls/button.png"};
-  controls_test::PictureTexture highlight_{"tests/data/controls/box.png"};
-  controls_test::FixedFont font_{10, 20};
+  PictureTexture normal_{"tests/data/controls/button.png"};
+  PictureTexture highlight_{"tests/data/controls/box.png"};
+  FixedWidthFont font_{10, 20};
   NoButtons buttons_;
 };
 
@@ -99,7 +101,7 @@ TEST_F(JournalButtonTest, drawsTheMessageOnADarkBandAboveTheButton) {
   button.startPulse(JournalButton::PULSE_ENTRY_ADDED);
   run(button, 1500);  // message fully in
   EXPECT_EQ(button.getMessageAlpha(), 255);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   font_.drawn.clear();
   button.render(&canvas, nullptr);
 
@@ -133,7 +135,7 @@ TEST_F(JournalButtonTest, stopPulseEndsItWithoutAFollowUp) {
   EXPECT_FALSE(button.isPulsing());
   run(button, 6000);
   EXPECT_FALSE(button.isHighlightOn());
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   button.render(&canvas, nullptr);
   EXPECT_TRUE(canvas.drawsOf(&highlight_).empty());
   EXPECT_TRUE(canvas.fills.empty());

@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "ControlsTestKit.h"
+#include "FixedWidthFont.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "System/ResourceHandles.h"
 #include "Widgets/MessageWindow.h"
 
@@ -39,8 +41,8 @@ class MessageWindowTest : public ::testing::Test {
     return window_->getMessage() == text && window_->getTextAlpha() == 255;
   }
 
-  controls_test::PictureTexture background_{"tests/data/controls/button.png"};
-  controls_test::FixedFont font_;
+  PictureTexture background_{"tests/data/controls/button.png"};
+  FixedWidthFont font_;
   MessageWindow* window_ = nullptr;
 };
 
@@ -143,7 +145,7 @@ TEST_F(MessageWindowTest, takesClicksOnlyOnTheVisiblePictureOfAFullyShownMessage
 TEST_F(MessageWindowTest, drawsTheTextCentredWithItsAlphaAndSurvivesAMissingFont) {
   window_->showMessage("Hi");
   runUntil([&] { return shows("Hi"); });
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   window_->render(&canvas, nullptr);
   ASSERT_FALSE(canvas.draws.empty());
   EXPECT_EQ(canvas.draws[0].texture, &background_);

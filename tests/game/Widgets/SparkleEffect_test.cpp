@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "ControlsTestKit.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "SeededRandom.h"
 #include "Widgets/SparkleEffect.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 class Sparkles : public ::testing::Test {
  protected:
-  controls_test::PictureTexture first{"tests/data/renderers/Sparkle.png"};
-  controls_test::PictureTexture second{"tests/data/renderers/Item.png"};
-  controls_test::RecordingCanvas canvas;
+  PictureTexture first{"tests/data/renderers/Sparkle.png"};
+  PictureTexture second{"tests/data/renderers/Item.png"};
+  RecordingGraphics canvas;
 
   static void run(SparkleEffect& effect, int ms, int step = 100) {
     for (int t = 0; t < ms; t += step) effect.update(step, nullptr);

@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "ControlsTestKit.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "System/ResourceHandles.h"
 #include "Widgets/SpellFireBall.h"
 
@@ -37,7 +38,7 @@ class SpellFireBallTest : public ::testing::Test {
     for (; ms > 0; ms -= 16) ball_->update(16, nullptr);
   }
 
-  controls_test::PictureTexture sparkle_{"tests/data/controls/box.png"};
+  PictureTexture sparkle_{"tests/data/controls/box.png"};
   SpellFireBall* ball_ = nullptr;
 };
 
@@ -124,7 +125,7 @@ TEST_F(SpellFireBallTest, eachLaunchAddsParticlesToBothLists) {
 }
 
 TEST_F(SpellFireBallTest, drawsTheBurstOnlyAfterTheArrival) {
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   ball_->render(&canvas, nullptr);
   EXPECT_TRUE(canvas.draws.empty());  // idle
 

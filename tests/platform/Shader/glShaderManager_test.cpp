@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "GLTestWindow.h"
 #include "Shader/GlslSupport.h"
 #include "Shader/glShaderManager.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool openWindow() {
   static bool open = false;
   if (open) return true;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  if (!GLTestWindow::startVideo()) return false;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   open = SDL_SetVideoMode(64, 64, 0, SDL_OPENGL) != nullptr;
   return open;

@@ -62,7 +62,7 @@ TEST_F(AreaRenderer, areasLeadingToHiddenObjectScenesSparkleContinuously) {
 
 TEST_F(AreaRenderer, aScreenWithoutSparkleTexturesGetsNoSparklesWhateverTheHandlesHold) {
   // Handles left by an earlier world screen: they are never read.
-  controls_test::PictureTexture stale(std::string(kData) + "Sparkle.png");
+  PictureTexture stale(std::string(kData) + "Sparkle.png");
   Texture** handles[] = {&g_WORLD_SPARKLE_1, &g_WORLD_SPARKLE_2, &g_WORLD_SPARKLE_3, &g_WORLD_SPARKLE_4};
   for (Texture** handle : handles) *handle = &stale;
   make(areaXml(2001, 1201, "overParticle=\"Bursts.xml\""));

@@ -19,7 +19,7 @@
 #include "SeededRandom.h"
 #include "System/GeneratorRegistration.h"
 #include "System/ResourceLists.h"
-#include "TestGameApp.h"
+#include "FakeGameApp.h"
 #include "Utilities/ActiveElementRendererFactory.h"
 
 namespace {
@@ -88,7 +88,7 @@ class RendererDemo : public ::testing::Test {
     return GLTestWindow::readPixels(x, y, w, h);
   }
 
-  TestGameApp app;
+  FakeGameApp app;
   ElementGeneratorsScope generators;
   ActiveElementRendererFactory* factory = ActiveElementRendererFactory::getSingleton();
   PlainWorldLocation* location = nullptr;  // deleted by the test

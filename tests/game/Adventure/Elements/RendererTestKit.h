@@ -11,7 +11,10 @@
 #include <tinyxml.h>
 
 #include "BaseClases/ActiveElement.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "PictureTexture.h"
+#include "RecordingGraphics.h"
 #include "GLTestWindow.h"
 #include "KGEBridge/AdventureScreenBase.h"
 #include "ResourceManager.h"
@@ -54,16 +57,16 @@ class RendererTest : public ::testing::Test {
     for (int i = 1; i <= 4; ++i) {
       screen->getResourceManager()->addTexture(
           "WORLD_SPARKLE_" + std::to_string(i),
-          new controls_test::PictureTexture(std::string(kData) + "Sparkle.png"));
+          new PictureTexture(std::string(kData) + "Sparkle.png"));
     }
   }
 
-  controls_test::TestApp app;  // 1024 x 768: animation widgets stand at (2048, 1536)
+  FakeGameApp app;  // 1024 x 768: animation widgets stand at (2048, 1536)
   SceneScreen* screen = nullptr;
-  controls_test::FixedFont times{10, 14};
-  controls_test::FixedFont kuerst{10, 16};
-  controls_test::FixedFont school{10, 20};
-  controls_test::RecordingCanvas canvas;
+  FixedWidthFont times{10, 14};
+  FixedWidthFont kuerst{10, 16};
+  FixedWidthFont school{10, 20};
+  RecordingGraphics canvas;
 };
 
 }  // namespace renderer_test

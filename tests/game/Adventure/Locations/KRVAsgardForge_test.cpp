@@ -1,7 +1,6 @@
 #include <memory>
 
 #include "Buffer.h"
-#include "ControlsTestKit.h"
 #include "Inventory/HeldItemSlot.h"
 #include "LocationElements/ActionArea.h"
 #include "WorldTestKit.h"

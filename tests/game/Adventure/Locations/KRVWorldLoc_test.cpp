@@ -2,7 +2,8 @@
 #include <memory>
 
 #include "Buffer.h"
-#include "ControlsTestKit.h"
+#include "InputEvents.h"
+#include "RecordingGraphics.h"
 #include "DataContainer.h"
 #include "FadeInTransition.h"
 #include "FadeOutTransition.h"
@@ -79,7 +80,7 @@ TEST_F(WorldScene, initRegistersTheSceneRecordsThePlaceAndBuildsItsWidgets) {
 
 TEST_F(WorldScene, withoutAPictureTheSceneIsRed) {
   KRVWorldLoc* scene = show(kHarbour);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   scene->renderUnderWidgets(&canvas);
   ASSERT_FALSE(canvas.fills.empty());
   const auto& fill = canvas.fills.front();
@@ -347,7 +348,7 @@ TEST_F(WorldScene, messagesOfAreasAndSteps) {
 TEST_F(WorldScene, keysAreIgnored) {
   KRVWorldLoc* scene = show(kHarbour);
   enter();
-  KeyEvent key = controls_test::keyDown(27);
+  KeyEvent key = keyDown(27);
   scene->onKeyEvent(&key);
   run(400);
   EXPECT_EQ(top(), scene);
@@ -376,16 +377,16 @@ TEST_F(WorldScene, movingOffTheOpenInventoryBarClosesIt) {
   InventoryWidgetCarousel* bar = scene->getGameGui()->getInventoryCarousel();
   ASSERT_NE(bar, nullptr);
   bar->slide(203);
-  MouseEvent early = controls_test::mouseMove(500, 100);
+  MouseEvent early = mouseMove(500, 100);
   scene->onMouseMove(&early);  // still sliding open: nothing
   run(1000);
   ASSERT_TRUE(bar->isExpanded());
   const Rect open = bar->getBounds();
-  MouseEvent inside = controls_test::mouseMove(open.x + 5, open.y + 5);
+  MouseEvent inside = mouseMove(open.x + 5, open.y + 5);
   scene->onMouseMove(&inside);
   run(1000);
   EXPECT_TRUE(bar->isExpanded());
-  MouseEvent away = controls_test::mouseMove(500, 100);
+  MouseEvent away = mouseMove(500, 100);
   scene->onMouseMove(&away);
   run(1000);
   EXPECT_FALSE(bar->isExpanded());

@@ -2,7 +2,7 @@
 
 #include "Buffer.h"
 #include "LocationElements/ActionArea.h"
-#include "ControlsTestKit.h"
+#include "InputEvents.h"
 #include "WorldTestKit.h"
 
 using world_test::WorldTest;
@@ -29,7 +29,7 @@ class MapPopUpTest : public WorldTest {
     return scene_->getCloseUps().count(kMap) ? scene_->getCloseUps().at(kMap) : nullptr;
   }
   void release(MapPopUp* map, int x, int y) {
-    MouseEvent up = controls_test::mouseUp(x, y);
+    MouseEvent up = mouseUp(x, y);
     map->onMouseUp(&up);
   }
 
@@ -122,7 +122,7 @@ TEST_F(MapPopUpTest, areasAndGoToSteps) {
   };
   for (const Case& c : cases) {
     MapPopUp* map = openFrom(kHarbour);
-    MouseEvent down = controls_test::mouseDown(c.x, c.y);
+    MouseEvent down = mouseDown(c.x, c.y);
     map->onMouseDown(&down);
     release(map, c.x, c.y);
     EXPECT_EQ(scene_->getPhase() == ScreenBase::PHASE_LEAVING, c.sceneLeaves) << c.name;

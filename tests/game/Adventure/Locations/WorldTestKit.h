@@ -16,7 +16,8 @@
 #include "Adventure/Locations/KRVWorldLoc.h"
 #include "Adventure/Locations/MapPopUp.h"
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "InputEvents.h"
 #include "ElementGeneratorsScope.h"
 #include "GLTestWindow.h"
 #include "Inventory/Inventory.h"
@@ -74,7 +75,7 @@ inline int idOf(const LocationDescriptor::Attributes& attributes) {
 }
 
 // The test application with the window size the screens take for their full-screen widget.
-class App : public controls_test::TestApp {
+class App : public FakeGameApp {
  public:
   App() {
     width_ = 1024;
@@ -161,9 +162,9 @@ class WorldTest : public ::testing::Test {
   void enter() { run(400); }
 
   void click(ScreenBase* screen, int x, int y) {
-    MouseEvent down = controls_test::mouseDown(x, y);
+    MouseEvent down = mouseDown(x, y);
     screen->onMouseEvent(&down);
-    MouseEvent up = controls_test::mouseUp(x, y);
+    MouseEvent up = mouseUp(x, y);
     screen->onMouseEvent(&up);
   }
 

@@ -19,16 +19,19 @@ GLGraphics* g_graphics = nullptr;
 
 }  // namespace
 
-bool open(int w, int h) {
-  if (g_open) return true;
-  // A display that has just been started (or is busy with many clients) may refuse the
-  // first connection.
+bool startVideo() {
   int attempt = 0;
   while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "GLTestWindow: SDL video: %s\n", SDL_GetError());
     if (++attempt == 5) return false;
     SDL_Delay(200);
   }
+  return true;
+}
+
+bool open(int w, int h) {
+  if (g_open) return true;
+  if (!startVideo()) return false;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   if (!SDL_SetVideoMode(w, h, 32, SDL_OPENGL)) {

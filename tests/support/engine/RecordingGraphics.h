@@ -2,23 +2,48 @@
 #define KGE_TESTS_RECORDING_GRAPHICS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Color.h"
 #include "Graphics.h"
+#include "UVRect.h"
 
-// A Graphics that draws nothing and writes down every call, for tests without GL.
-// Each call becomes one line: the operation's name, then its arguments separated by
+// A Graphics that draws nothing and writes down every call, for tests without GL, in two
+// forms. `calls`: one line per call, the operation's name, then its arguments separated by
 // blanks (colours as r,g,b,a; textures as "tex" or "null"; UVRects as l,t,r,b).
 //   RecordingGraphics g;
 //   widget.render(&g, nullptr);
 //   EXPECT_EQ(g.calls[0], "translate 10 20");
+// `fills` and `draws`: the filled rectangles and the texture draws with their positions in
+// screen coordinates (the translations of the matrix stack applied) and the depth value at
+// the time of drawing.
 class RecordingGraphics : public Graphics {
  public:
+  struct Fill {
+    int x, y, width, height;  // as passed
+    int screenX, screenY;
+    Color color;
+  };
+  struct Draw {
+    Texture* texture;
+    int x, y;  // as passed
+    int screenX, screenY;
+    unsigned width, height;
+    UVRect uv;
+    Color color;
+    int depth;
+  };
+
   std::vector<std::string> calls;
+  std::vector<Fill> fills;
+  std::vector<Draw> draws;
 
   // The lines whose operation name is `name`.
   std::vector<std::string> callsNamed(const std::string& name) const;
-  void reset() { calls.clear(); }
+  // The draws of one texture, in order.
+  std::vector<Draw> drawsOf(const Texture* texture) const;
+  void reset();
 
   void loadIdentity() override;
   void clear() override;
@@ -47,6 +72,11 @@ class RecordingGraphics : public Graphics {
   void drawTriangle(const PointF& p1, const PointF& p2, const PointF& p3, const Color& color) override;
   void drawTextureQuad(Texture* texture, const PointF& p1, const PointF& p2, const PointF& p3, const PointF& p4,
                        const UVRect& uv, const Color& color) override;
+
+ private:
+  float offsetX_ = 0.0f;
+  float offsetY_ = 0.0f;
+  std::vector<std::pair<float, float>> stack_;
 };
 
 #endif

@@ -29,6 +29,20 @@ class Line {
 
 }  // namespace
 
+std::vector<RecordingGraphics::Draw> RecordingGraphics::drawsOf(const Texture* texture) const {
+  std::vector<Draw> result;
+  for (const Draw& draw : draws) {
+    if (draw.texture == texture) result.push_back(draw);
+  }
+  return result;
+}
+
+void RecordingGraphics::reset() {
+  calls.clear();
+  fills.clear();
+  draws.clear();
+}
+
 std::vector<std::string> RecordingGraphics::callsNamed(const std::string& name) const {
   std::vector<std::string> found;
   for (const std::string& call : calls) {
@@ -37,13 +51,17 @@ std::vector<std::string> RecordingGraphics::callsNamed(const std::string& name) 
   return found;
 }
 
-void RecordingGraphics::loadIdentity() { calls.push_back("loadIdentity"); }
+void RecordingGraphics::loadIdentity() {
+  calls.push_back("loadIdentity");
+  offsetX_ = offsetY_ = 0.0f;
+}
 void RecordingGraphics::clear() { calls.push_back("clear"); }
 void RecordingGraphics::set2DMode(int w, int h, int d) { calls.push_back((Line("set2DMode") << w << h << d).str()); }
 void RecordingGraphics::set3DMode(int w, int h, int d) { calls.push_back((Line("set3DMode") << w << h << d).str()); }
 void RecordingGraphics::swapBuffers() { calls.push_back("swapBuffers"); }
 void RecordingGraphics::fillRect(int x, int y, int w, int h, const Color& c) {
   calls.push_back((Line("fillRect") << x << y << w << h << c).str());
+  fills.push_back({x, y, w, h, x + static_cast<int>(offsetX_), y + static_cast<int>(offsetY_), c});
 }
 void RecordingGraphics::drawRect(int x, int y, int w, int h, const Color& c) {
   calls.push_back((Line("drawRect") << x << y << w << h << c).str());
@@ -51,10 +69,20 @@ void RecordingGraphics::drawRect(int x, int y, int w, int h, const Color& c) {
 void RecordingGraphics::drawTextureScaled(int x, int y, unsigned w, unsigned h, Texture* t, const UVRect& uv,
                                           const Color& c) {
   calls.push_back((Line("drawTextureScaled") << x << y << w << h << t << uv << c).str());
+  draws.push_back({t, x, y, x + static_cast<int>(offsetX_), y + static_cast<int>(offsetY_), w, h, uv, c, getDepth()});
 }
 void RecordingGraphics::enableBlending(bool e) { calls.push_back((Line("enableBlending") << e).str()); }
-void RecordingGraphics::pushMatrix() { calls.push_back("pushMatrix"); }
-void RecordingGraphics::popMatrix() { calls.push_back("popMatrix"); }
+void RecordingGraphics::pushMatrix() {
+  calls.push_back("pushMatrix");
+  stack_.emplace_back(offsetX_, offsetY_);
+}
+void RecordingGraphics::popMatrix() {
+  calls.push_back("popMatrix");
+  if (stack_.empty()) return;
+  offsetX_ = stack_.back().first;
+  offsetY_ = stack_.back().second;
+  stack_.pop_back();
+}
 void RecordingGraphics::drawLine(const PointF& a, const PointF& b, float w, bool s, const Color& c) {
   calls.push_back((Line("drawLine") << a << b << w << s << c).str());
 }
@@ -62,7 +90,11 @@ void RecordingGraphics::setClipRect(int x, int y, int w, int h) {
   calls.push_back((Line("setClipRect") << x << y << w << h).str());
 }
 void RecordingGraphics::enableClipping(bool e) { calls.push_back((Line("enableClipping") << e).str()); }
-void RecordingGraphics::translate(float x, float y) { calls.push_back((Line("translate") << x << y).str()); }
+void RecordingGraphics::translate(float x, float y) {
+  calls.push_back((Line("translate") << x << y).str());
+  offsetX_ += x;
+  offsetY_ += y;
+}
 void RecordingGraphics::rotate(float a, float x, float y, float z) {
   calls.push_back((Line("rotate") << a << x << y << z).str());
 }

@@ -14,6 +14,9 @@ class GLGraphics;
 // drawing. It is never closed: Mesa's leftovers after SDL_Quit cannot be suppressed.
 namespace GLTestWindow {
 
+// Starts SDL's video, trying a few times: a busy X server now and then refuses a connection
+// that a moment later it accepts. False when it never starts.
+bool startVideo();
 // Opens the window on first use (needs an X display, e.g. xvfb-run); false when it can't.
 bool open(int width = 1024, int height = 768);
 // The renderer bound to the window, reset to a cleared 2D frame.

@@ -1,0 +1,3 @@
+#include "EmptyScreen.h"
+
+EmptyScreen::EmptyScreen(GameApp* app) : ScreenBase("EmptyScreen") { onEnter(app); }
