@@ -4,7 +4,9 @@
 
 #include "../Widgets/CurrentPlayer.h"
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "PictureTexture.h"
 #include "Journal/BookScreen.h"
 #include "LabelManager.h"
 #include "ResourceManager.h"
@@ -16,7 +18,7 @@ class TestBook : public BookScreen {
  public:
   TestBook() {
     getComposer()->setTextureLoader(
-        [](const std::string& path) -> Texture* { return new controls_test::PictureTexture(path); });
+        [](const std::string& path) -> Texture* { return new PictureTexture(path); });
   }
   void loadResources() override {}
   void init() override {}
@@ -27,8 +29,8 @@ class BookScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_.getGameMessages()->load("tests/data/journal/Labels.xml");
-    app_.getResourceManager()->addFont("FONT_TIMES_14", new controls_test::FixedFont(10, 20));
-    app_.getResourceManager()->addFont("FONT_TIMES_16", new controls_test::FixedFont(10, 20));
+    app_.getResourceManager()->addFont("FONT_TIMES_14", new FixedWidthFont(10, 20));
+    app_.getResourceManager()->addFont("FONT_TIMES_16", new FixedWidthFont(10, 20));
   }
   void unlock(const std::vector<int>& ids) {
     for (int id : ids) player_.profile()->addJournalEntry(id);
@@ -38,7 +40,7 @@ class BookScreenTest : public ::testing::Test {
     return {book.getComposer()->getCurrentEntryId(), book.getComposer()->getPairIndex()};
   }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   CurrentPlayer player_;
 };
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "PictureTexture.h"
 #include "Journal/JournalEntry.h"
 #include "LabelManager.h"
 #include "ResourceManager.h"
@@ -19,12 +21,12 @@ class JournalEntryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_.getGameMessages()->load("tests/data/journal/Labels.xml");
-    app_.getResourceManager()->addFont("FONT_TIMES_14", new controls_test::FixedFont(10, 20));
-    app_.getResourceManager()->addFont("FONT_TIMES_16", new controls_test::FixedFont(10, 20));
-    app_.getResourceManager()->addFont("FONT_BIG", new controls_test::FixedFont(10, 40));
+    app_.getResourceManager()->addFont("FONT_TIMES_14", new FixedWidthFont(10, 20));
+    app_.getResourceManager()->addFont("FONT_TIMES_16", new FixedWidthFont(10, 20));
+    app_.getResourceManager()->addFont("FONT_BIG", new FixedWidthFont(10, 40));
     composer_.setPageRect(Rect(10, 20, 200, 100));
     composer_.setTextureLoader(
-        [](const std::string& path) -> Texture* { return new controls_test::PictureTexture(path); });
+        [](const std::string& path) -> Texture* { return new PictureTexture(path); });
   }
 
   // Composes the entry written as XML.
@@ -58,7 +60,7 @@ class JournalEntryTest : public ::testing::Test {
     return out.str();
   }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   JournalEntry composer_;
   TiXmlDocument document_;
 };
@@ -138,7 +140,7 @@ TEST_F(JournalEntryTest, textWithoutAUsableFontIsReportedAndSkipped) {
   AssertCapture capture;
   compose("<JournalEntry><JournalPage><Title text='W4' font='FONT_NONE'/></JournalPage></JournalEntry>");
   EXPECT_EQ(layout(), "[t10,20,200,20] []") << "an unknown font falls back to the default";
-  app_.getResourceManager()->addFont("FONT_TIMES_16", new controls_test::FixedFont(10, 0));
+  app_.getResourceManager()->addFont("FONT_TIMES_16", new FixedWidthFont(10, 0));
   compose("<JournalEntry><JournalPage><Title text='W4'/><Paragraph text='W4'/></JournalPage></JournalEntry>");
   EXPECT_EQ(layout(), "[t10,20,200,20] []") << "the title is skipped";
   EXPECT_EQ(capture.count(), 1);

@@ -5,7 +5,9 @@
 
 #include "../Widgets/CurrentPlayer.h"
 #include "ApplicationConfig.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "Image.h"
@@ -19,8 +21,6 @@
 #include "Widgets/ImageWidget.h"
 
 namespace {
-
-using controls_test::mouseDown;
 
 // A player whose journal role names the file the test chooses.
 class JournalPlayer : public CurrentPlayer {
@@ -37,8 +37,8 @@ class JournalScreenTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(GLTestWindow::open(1366, 768)) << "needs an X display (xvfb-run)";
     app_.getGameMessages()->load("tests/data/journal/Labels.xml");
-    app_.getResourceManager()->addFont("FONT_TIMES_14", new controls_test::FixedFont(10, 20));
-    app_.getResourceManager()->addFont("FONT_TIMES_16", new controls_test::FixedFont(10, 20));
+    app_.getResourceManager()->addFont("FONT_TIMES_14", new FixedWidthFont(10, 20));
+    app_.getResourceManager()->addFont("FONT_TIMES_16", new FixedWidthFont(10, 20));
   }
   void TearDown() override {
     while (!app_.getScreens().empty()) app_.popScreenNow();
@@ -61,7 +61,7 @@ class JournalScreenTest : public ::testing::Test {
   }
   static void click(JournalScreen* screen, int buttonId) { screen->onButton(buttonId, 1); }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   JournalPlayer player_;
 };
 
