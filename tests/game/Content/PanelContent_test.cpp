@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "PictureTexture.h"
 #include "DataContainer.h"
 #include "../Widgets/CurrentPlayer.h"
 #include "GLTestWindow.h"
@@ -52,9 +54,9 @@ class PanelContentTest : public ::testing::Test {
 
   static bool loaded(const Texture* texture) { return texture && texture->getWidth() > 1; }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   CurrentPlayer player_;
-  controls_test::FixedFont font_;
+  FixedWidthFont font_;
   ResourceManager resources_;
 };
 
@@ -173,7 +175,7 @@ TEST_F(PanelContentTest, theMessageDialogAnimationsEndAndShowTheFrame) {
     ASSERT_NE(screen, nullptr) << file;
     EXPECT_STREQ(screen->Attribute("Width"), "556");
     EXPECT_STREQ(screen->Attribute("Height"), "297");
-    controls_test::PictureTexture frame(std::string("Content/Animations/UniversalDialog/") + object->Attribute("file"));
+    PictureTexture frame(std::string("Content/Animations/UniversalDialog/") + object->Attribute("file"));
     EXPECT_EQ(frame.getWidth(), 556) << file;
     EXPECT_EQ(frame.getHeight(), 297) << file;
   }

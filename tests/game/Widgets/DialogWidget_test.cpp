@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "RecordingGraphics.h"
 #include "GLTestWindow.h"
 #include "LabelManager.h"
 #include "ResourceManager.h"
@@ -41,12 +44,12 @@ class DialogWidgetTest : public ::testing::Test {
     for (; ms > 0; ms -= 10) dialog.update(10, nullptr);
   }
   static void click(DialogWidget& dialog) {
-    MouseEvent up = controls_test::mouseUp(5, 5);
+    MouseEvent up = mouseUp(5, 5);
     dialog.onMouseUp(&up);
   }
 
-  controls_test::TestApp app_;
-  controls_test::FixedFont font_;
+  FakeGameApp app_;
+  FixedWidthFont font_;
   ResourceManager resources_;
   RecordingDialogListener listener_;
 };
@@ -111,7 +114,7 @@ TEST_F(DialogWidgetTest, drawsTheDarkLayerThenPictureBarAndText) {
   DialogWidget dialog(1, &listener_, kMaster, &resources_);
   dialog.start(DialogWidget::MODE_SHOW);
   run(dialog, 510);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   dialog.render(&canvas, nullptr);
   ASSERT_EQ(canvas.fills.size(), 1u);
   EXPECT_EQ(canvas.fills[0].width, 1024);
@@ -135,7 +138,7 @@ TEST_F(DialogWidgetTest, aFileWithOnlyAMessageDarkensAndShowsTheText) {
   EXPECT_EQ(dialog.getEndMessage(), "");
   dialog.start(DialogWidget::MODE_SHOW);
   run(dialog, 510);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   dialog.render(&canvas, nullptr);
   EXPECT_EQ(canvas.fills.size(), 1u);
   EXPECT_TRUE(canvas.draws.empty());

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "RecordingGraphics.h"
 #include "CurrentPlayer.h"
 #include "DataContainer.h"
 #include "GLTestWindow.h"
@@ -41,7 +44,7 @@ class HelpWidgetTest : public ::testing::Test {
     for (; ms > 0; ms -= 10) widget_->update(10, nullptr);
   }
   void release(int x, int y) {
-    MouseEvent event = controls_test::mouseUp(x, y);
+    MouseEvent event = mouseUp(x, y);
     widget_->onMouseUp(&event);
   }
   // The world location's way to show the charged help.
@@ -50,9 +53,9 @@ class HelpWidgetTest : public ::testing::Test {
     if (widget_->isShown()) widget_->fade(HelpWidget::MODE_OPEN);
   }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   CurrentPlayer player_;
-  controls_test::FixedFont font_;
+  FixedWidthFont font_;
   ResourceManager resources_;
   std::unique_ptr<HelpWidget> widget_;  // made once the font is in place
 };
@@ -174,7 +177,7 @@ TEST_F(HelpWidgetTest, drawsThePanelCentredWithIconAndTextInPlace) {
   setFlag("FLAG_A", true);
   openCharged();
   run(300);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   widget_->render(&canvas, nullptr);
   const auto background = canvas.drawsOf(widget_->getBackground());
   ASSERT_EQ(background.size(), 1u);
@@ -237,7 +240,7 @@ TEST_F(HelpWidgetTest, badFilesAreReportedAndNeverLeaveAPanelThatCannotBeClosed)
     help.fade(HelpWidget::MODE_OPEN);
     for (int t = 0; t < 300; t += 10) help.update(10, nullptr);
     // Without a picture the panel is empty, so any click is outside it.
-    MouseEvent up = controls_test::mouseUp(512, 384);
+    MouseEvent up = mouseUp(512, 384);
     help.onMouseUp(&up);
     for (int t = 0; t < 300; t += 10) help.update(10, nullptr);
     EXPECT_FALSE(help.isShown()) << c.name;

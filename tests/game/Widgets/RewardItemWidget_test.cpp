@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "FixedWidthFont.h"
+#include "InputEvents.h"
+#include "RecordingGraphics.h"
 #include "GLTestWindow.h"
 #include "LabelManager.h"
 #include "ResourceManager.h"
@@ -37,7 +41,7 @@ class RewardItemWidgetTest : public ::testing::Test {
     ASSERT_TRUE(GLTestWindow::open()) << "needs an X display (xvfb-run)";
     app_.getGameMessages()->load("tests/data/game/widgets/Labels.xml");
     g_FONT_CENT_SCHOOL = &font_;
-    screen_.reset(new controls_test::TestScreen(&app_));
+    screen_.reset(new EmptyScreen(&app_));
   }
   void TearDown() override {
     screen_.reset();
@@ -56,14 +60,14 @@ class RewardItemWidgetTest : public ::testing::Test {
     for (; ms > 0; ms -= 10) screen_->update(10);
   }
   void click(int x, int y) {
-    screen_->send(controls_test::mouseDown(x, y));
-    screen_->send(controls_test::mouseUp(x, y));
+    screen_->send(mouseDown(x, y));
+    screen_->send(mouseUp(x, y));
   }
   bool onScreen(const Widget* widget) const { return screen_->getWidgetManager()->hasWidget(widget); }
 
-  controls_test::TestApp app_;
-  controls_test::FixedFont font_;
-  std::unique_ptr<controls_test::TestScreen> screen_;
+  FakeGameApp app_;
+  FixedWidthFont font_;
+  std::unique_ptr<EmptyScreen> screen_;
   RecordingRewardListener listener_;
 };
 
@@ -141,7 +145,7 @@ TEST_F(RewardItemWidgetTest, opensTakesTheOkClickFadesTheItemAndLeavesTheScreen)
 TEST_F(RewardItemWidgetTest, drawsTheZoomAboutThePanelCentreAndThenThePanelInPlace) {
   RewardItemWidget* reward = show("Reward.xml");
   run(150);
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   reward->render(&canvas, nullptr);
   const auto zooming = canvas.drawsOf(reward->getBackground());
   ASSERT_EQ(zooming.size(), 1u);
@@ -150,7 +154,7 @@ TEST_F(RewardItemWidgetTest, drawsTheZoomAboutThePanelCentreAndThenThePanelInPla
   EXPECT_NEAR(zooming[0].screenY, 284 + k * 100, 1.0);
 
   run(200);
-  controls_test::RecordingCanvas still;  // the zoom's translation stays on its own canvas
+  RecordingGraphics still;  // the zoom's translation stays on its own canvas
   font_.drawn.clear();
   reward->render(&still, nullptr);
   const auto open = still.drawsOf(reward->getBackground());
