@@ -1,12 +1,15 @@
 // The slider puzzle on the real game: the tutorial opens on the first visit and closes with
 // its button, the board is solved by clicks worked out from its shuffled layout, and the
-// game goes back to the harbour with the puzzle marked solved in the player's file.
+// game goes back to the harbour, whose enter conditions then give the second anvil piece.
+// A second visit shows no tutorial, a click beside the board leaves it, and the options
+// menu's main-menu choice ends it in the main menu.
 #include <map>
 #include <queue>
 #include <string>
 #include <vector>
 
 #include "DataContainer.h"
+#include "Menus/MainMenu.h"
 #include "Harness.h"
 #include "MiniGameScenario.h"
 #include "MiniGames/MgSliderPuzzle.h"
@@ -102,4 +105,23 @@ KGE_HARNESS_GAME_SCENARIO(minigame_slider) {
   harness.runUntil(harness.now() + 1200);
   harness.expect(profile->getDataContainer()->getBool("MG_3005_SOLVED", false), "solving sets MG_3005_SOLVED");
   harness.expect(topLocationId(harness) == 20012, "the game goes back to the harbour");
+  harness.runUntil(harness.now() + 1500);
+  harness.expect(profile->getDataContainer()->getBool("GOT_9016", false),
+                 "the harbour's enter conditions give the second anvil piece");
+
+  // Second visit: the saved state says the tutorial was seen.
+  auto* again = dynamic_cast<MgSliderPuzzle*>(enterMiniGame(harness, profile, 3005));
+  if (!harness.expect(again != nullptr, "the puzzle opens again")) return;
+  harness.runUntil(harness.now() + 1500);
+  harness.expect(again->isTutorialShown() && tutorialDialog(again) == nullptr, "no tutorial on a later visit");
+  clickAt(harness, 100, 100);
+  harness.runUntil(harness.now() + 1200);
+  harness.expect(topLocationId(harness) == 20012, "a click beside the board goes back to the harbour");
+
+  auto* third = dynamic_cast<MgSliderPuzzle*>(enterMiniGame(harness, profile, 3005));
+  if (!harness.expect(third != nullptr, "and once more")) return;
+  third->onQuitToMainMenu();
+  harness.runUntil(harness.now() + 1200);
+  harness.expect(dynamic_cast<MainMenu*>(harness.app().topScreen()) != nullptr,
+                 "the options menu's main-menu choice ends in the main menu");
 }
