@@ -45,10 +45,15 @@ Profile* startPlayer(Harness& harness, const std::string& name) {
   return profile;
 }
 
+bool showLocation(Harness& harness, Profile* profile, int locationId) {
+  (void)harness;
+  return JourneyLocationLauncher::show(locationId, profile) == JourneyLocationLauncher::SHOWN;
+}
+
 MiniGameBase* enterMiniGame(Harness& harness, Profile* profile, int locationId) {
   harness.app().popScreen();
   harness.frame();
-  const bool shown = JourneyLocationLauncher::show(locationId, profile) == JourneyLocationLauncher::SHOWN;
+  const bool shown = showLocation(harness, profile, locationId);
   if (!harness.expect(shown, "the journey makes location " + std::to_string(locationId))) return nullptr;
   auto* game = dynamic_cast<MiniGameBase*>(harness.app().topScreen());
   if (!harness.expect(game != nullptr, "it is a mini-game")) return nullptr;

@@ -16,6 +16,8 @@ namespace MiniGameScenario {
 // A new current player started from the prepared save, the journey using its restore
 // point; runs until the first screen after the logos is up. Null when that fails.
 Profile* startPlayer(Harness& harness, const std::string& name);
+// Shows the journey location over the stack, filled from the player's restore point.
+bool showLocation(Harness& harness, Profile* profile, int locationId);
 // Shows the journey location as the player's next screen and runs through its fade-in.
 MiniGameBase* enterMiniGame(Harness& harness, Profile* profile, int locationId);
 // The tutorial dialog on the screen, once its button is shown; null when there is none.
