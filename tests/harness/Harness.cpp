@@ -4,8 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL/SDL.h>
+
 #include "EngineTestApp.h"
 #include "Timer.h"
+
+namespace {
+
+// Several scenarios share one X server, and windows opening and closing there move the
+// input focus between them, which SDL reports as activation events. Only the script
+// decides focus here: SDL_PushEvent bypasses the filter, so scripted changes still arrive.
+int dropWindowSystemFocus(const SDL_Event* event) { return event->type != SDL_ACTIVEEVENT; }
+
+}  // namespace
 
 Harness::Harness(const AppFactory& makeApp) : app_(makeApp(log_)) {
   app_->setTimer(new Timer([this] { return static_cast<uint64_t>(wallClock_); }));
@@ -20,6 +31,7 @@ Harness::Harness(const AppFactory& makeApp) : app_(makeApp(log_)) {
   });
   app_->setFrameObserver([this](SDLGameApp::FramePoint point) { onFramePoint(point); });
   app_->init();
+  SDL_SetEventFilter(&dropWindowSystemFocus);
   app_->beginLoop();
 }
 
