@@ -11,10 +11,22 @@
 
 namespace {
 
-// Several scenarios share one X server, and windows opening and closing there move the
-// input focus between them, which SDL reports as activation events. Only the script
-// decides focus here: SDL_PushEvent bypasses the filter, so scripted changes still arrive.
-int dropWindowSystemFocus(const SDL_Event* event) { return event->type != SDL_ACTIVEEVENT; }
+// Several scenarios share one X server: windows opening and closing there move the input
+// focus between them, and pointer warps of one reach the windows of the others. Only the
+// script gives input here: SDL_PushEvent bypasses the filter, so scripted events arrive.
+int dropWindowSystemInput(const SDL_Event* event) {
+  switch (event->type) {
+    case SDL_ACTIVEEVENT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return 0;
+    default:
+      return 1;
+  }
+}
 
 }  // namespace
 
@@ -31,7 +43,7 @@ Harness::Harness(const AppFactory& makeApp) : app_(makeApp(log_)) {
   });
   app_->setFrameObserver([this](SDLGameApp::FramePoint point) { onFramePoint(point); });
   app_->init();
-  SDL_SetEventFilter(&dropWindowSystemFocus);
+  SDL_SetEventFilter(&dropWindowSystemInput);
   app_->beginLoop();
 }
 
