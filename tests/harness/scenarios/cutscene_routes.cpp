@@ -28,7 +28,8 @@ KGE_HARNESS_GAME_SCENARIO(cutscene_routes) {
   harness.expect(showLocation(harness, profile, 20017), "the journey makes the storm");
   CutScene* storm = topCutScene(harness);
   if (!harness.expect(storm != nullptr, "20017 is a cut-scene")) return;
-  harness.runUntil(harness.now() + 2500);
+  // The video's sound is its clock and runs in real time: look as soon as it has started.
+  for (int i = 0; i < 200 && storm->getSequenceIndex() < 0; ++i) harness.frame();
   harness.expect(storm->getSequenceIndex() == 0 && storm->getVideoClip() != nullptr, "the storm video plays first");
   harness.expect(storm->getTextureWidth() == 512 && storm->getTextureHeight() == 256,
                  "its texture is the next power of two of the clip");
