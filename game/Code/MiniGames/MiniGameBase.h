@@ -64,6 +64,7 @@ class MiniGameBase : public ScreenBase,
   const std::string& getLabelDataContainer() const { return labelDataContainer_; }
   GameGuiCreator* getGui() const { return gui_; }
   int getPendingExitCode() const { return pendingExitCode_; }
+  bool isEntered() const { return entered_; }
 
  protected:
   // The solved or skipped game: the profile variable named by the game file becomes true.

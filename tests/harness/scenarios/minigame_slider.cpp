@@ -3,6 +3,7 @@
 // game goes back to the harbour, whose enter conditions then give the second anvil piece.
 // A second visit shows no tutorial, a click beside the board leaves it, and the options
 // menu's main-menu choice ends it in the main menu.
+#include <cstdio>
 #include <map>
 #include <queue>
 #include <string>
@@ -116,7 +117,13 @@ KGE_HARNESS_GAME_SCENARIO(minigame_slider) {
   harness.expect(again->isTutorialShown() && tutorialDialog(again) == nullptr, "no tutorial on a later visit");
   clickAt(harness, 100, 100);
   harness.runUntil(harness.now() + 1200);
-  harness.expect(topLocationId(harness) == 20012, "a click beside the board goes back to the harbour");
+  if (!harness.expect(topLocationId(harness) == 20012, "a click beside the board goes back to the harbour")) {
+    std::printf("[harness] top location %d, screens %d, puzzle phase %d, pending exit %d, entered %d\n",
+                topLocationId(harness), static_cast<int>(harness.app().getScreens().size()),
+                harness.app().topScreen() == again ? again->getPhase() : -1,
+                harness.app().topScreen() == again ? again->getPendingExitCode() : -2,
+                harness.app().topScreen() == again ? (again->isEntered() ? 1 : 0) : -1);
+  }
 
   auto* third = dynamic_cast<MgSliderPuzzle*>(enterMiniGame(harness, profile, 3005));
   if (!harness.expect(third != nullptr, "and once more")) return;
