@@ -11,10 +11,10 @@
 #include "Font.h"
 #include "Graphics.h"
 #include "Inventory/HeldItemSlot.h"
+#include "Journal/JournalScreen.h"
 #include "Inventory/Inventory.h"
 #include "LabelManager.h"
 #include "LazySFXManager.h"
-#include "Log.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
 #include "Menus/JourneyLocationLauncher.h"
@@ -299,7 +299,4 @@ void MiniGameBase::load(Buffer& buffer) {
   fileName_ = savedFile;
 }
 
-void openJournalScreen() {
-  // The journal screen joins with the journal itself; until then the request is only logged.
-  Log().info() << "Journal requested: the journal screen is not part of this build yet";
-}
+void openJournalScreen() { JournalScreen::open(); }
