@@ -1,7 +1,7 @@
 // The forge of the sample on the real game, for a player who carries both anvil pieces:
 // each piece is taken from the inventory bar and given to the anvil, after which the forge
 // lights and its helmet area opens; the player's file keeps the forge's progress. Then the
-// temple's way home ends the journey: the player's file starts over.
+// temple's way home ends the journey: the outro starts and the player's file starts over.
 #include <SDL/SDL.h>
 
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
 #include "Scenario.h"
+#include "Screens/KRVVideoPlayer.h"
 #include "System/GameGuiCreator.h"
 #include "Widgets/InventoryWidgetCarousel.h"
 
@@ -126,6 +127,10 @@ KGE_HARNESS_GAME_SCENARIO(world_forge) {
   if (!harness.expect(home && home->getLocationId() == KRVWorldLoc::kJourneyEndId, "the temple's way home")) return;
   clickAt(home->getX() + home->getWidth() / 2, home->getY() + home->getHeight() / 2, 900);
   harness.expect(dynamic_cast<KRVWorldLoc*>(app.topScreen()) == nullptr, "the journey's end left the scenes");
+  auto* outro = dynamic_cast<KRVVideoPlayer*>(app.topScreen());
+  harness.expect(outro != nullptr, "the outro plays");
+  harness.runUntil(harness.now() + 500);
+  harness.expect(outro && app.topScreen() == outro && outro->getClip() != nullptr, "its clip has started");
   harness.expect(profile->getCurrentLocationId() == Profile::kStartLocationId + 0,
                  "the player's file starts at the harbour again");
   Inventory* fresh = profile->getInventory();

@@ -47,7 +47,9 @@
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
 #include "ResourceManager.h"
-#include "Screens/PlaceholderScreen.h"
+#include "Menus/MainMenu.h"
+#include "Menus/OptionsMenu.h"
+#include "Screens/KRVVideoPlayer.h"
 #include "Scripting/ActionList.h"
 #include "Scripting/Condition.h"
 #include "Scripting/ConditionExpression.h"
@@ -517,14 +519,11 @@ void KRVWorldLoc::onLeaveFinished(int exitCode) {
   if (next) app->pushScreen(next);
 }
 
-ScreenBase* KRVWorldLoc::makeMainMenu() { return new PlaceholderScreen(); }
+ScreenBase* KRVWorldLoc::makeMainMenu() { return new MainMenu(false); }
 
-ScreenBase* KRVWorldLoc::makeOutroPlayer() {
-  Log().info() << "Journey's end: the outro " << kOutroVideoFile << " follows";
-  return new PlaceholderScreen();
-}
+ScreenBase* KRVWorldLoc::makeOutroPlayer() { return new KRVVideoPlayer(kOutroVideoFile); }
 
-void KRVWorldLoc::openOptionsMenu() { Log().info() << "Options menu asked for in location " << id_; }
+void KRVWorldLoc::openOptionsMenu() { g_app->pushScreen(new OptionsMenu(true, this)); }
 
 // Opening the journal reads every entry, so the button has nothing left to remind of.
 void KRVWorldLoc::openJournalScreen() {

@@ -9,6 +9,7 @@
 #include "BaseClases/CloseUpListener.h"
 #include "BaseClases/LocationInputListener.h"
 #include "KGEBridge/AdventureScreenBase.h"
+#include "Menus/OptionsMenuListener.h"
 #include "Scripting/ConditionHandler.h"
 #include "Widgets/ButtonListener.h"
 #include "Widgets/ChargingWidgetListener.h"
@@ -43,6 +44,7 @@ class KRVWorldLoc : public AdventureLocation,
                     public MessageDialogSimpleListener,
                     public InventoryCaruselListener,
                     public kge::ButtonListener,
+                    public OptionsMenuListener,
                     public ConditionHandler,
                     public ChargingWidgetListener {
  public:
@@ -110,7 +112,7 @@ class KRVWorldLoc : public AdventureLocation,
   void onButton(int buttonId, int event) override;
   void onJournalPopUpClosed(int entryId);
   void onJournalPopUpVideo(int videoId);
-  void onQuitToMainMenu();
+  void onQuitToMainMenu() override;
   void onRewardItemTaken(int itemId);
   void onRewardWidgetClosed(int itemId);
   void onChargedButtonUsed() override;
