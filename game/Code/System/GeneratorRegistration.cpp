@@ -11,6 +11,7 @@
 #include "Adventure/Elements/PlayAnimationRenderer.h"
 #include "Adventure/Elements/SimpleTextureRenderer.h"
 #include "Adventure/Locations/KRVAsgardForge.h"
+#include "Adventure/Locations/KRVHiddenObjectLoc.h"
 #include "Adventure/Locations/KRVShipWreck.h"
 #include "Adventure/Locations/KRVVellowaysFavoriteSpot.h"
 #include "Adventure/Locations/KRVWorldLoc.h"
@@ -74,7 +75,7 @@ AdventureLocation* createVellowaysFavoriteSpot(const LocationDescriptor::Attribu
   return new KRVVellowaysFavoriteSpot(locationId(attributes));
 }
 AdventureLocation* createHiddenObjectLocation(const LocationDescriptor::Attributes& attributes) {
-  return plainLocation("HiddenObjectLocation", attributes);
+  return new KRVHiddenObjectLoc(locationId(attributes), attributeInt(attributes, "cameFromLocationId", -1));
 }
 AdventureLocation* createPopUpLocation(const LocationDescriptor::Attributes& attributes) {
   return new MapPopUp(locationId(attributes));

@@ -15,6 +15,7 @@
 #include "Adventure/Elements/PlayAnimationRenderer.h"
 #include "Adventure/Elements/SimpleTextureRenderer.h"
 #include "Adventure/Locations/KRVAsgardForge.h"
+#include "Adventure/Locations/KRVHiddenObjectLoc.h"
 #include "Adventure/Locations/KRVShipWreck.h"
 #include "Adventure/Locations/KRVVellowaysFavoriteSpot.h"
 #include "Adventure/Locations/KRVWorldLoc.h"
@@ -58,7 +59,7 @@ TEST_F(Generators, everyJourneyTypeMakesALocationWithItsId) {
 }
 
 TEST_F(Generators, typesWithoutAClassOfTheirOwnArePlainWorldLocations) {
-  std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(5));
+  std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(7));
   auto* plain = dynamic_cast<PlainWorldLocation*>(location.get());
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->getLocationKind(), AdventureLocation::KIND_WORLD);
@@ -78,6 +79,12 @@ TEST_F(Generators, worldTypesMakeTheirSceneClasses) {
       {4, "VellowaysFavoriteSpot",
        [](AdventureLocation* l) { return dynamic_cast<KRVVellowaysFavoriteSpot*>(l) != nullptr; }, 0},
       {6, "PopUpLocation", [](AdventureLocation* l) { return dynamic_cast<MapPopUp*>(l) != nullptr; }, 1},
+      {5, "HiddenObjectLocation",
+       [](AdventureLocation* l) {
+         auto* scene = dynamic_cast<KRVHiddenObjectLoc*>(l);
+         return scene != nullptr && scene->getCameFromLocationId() == 1;
+       },
+       2},
   };
   for (const Case& c : cases) {
     std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(c.id));

@@ -10,6 +10,7 @@
 #include "Adventure/Elements/FishRenderer.h"
 #include "Adventure/Elements/PlayAnimationRenderer.h"
 #include "Adventure/Locations/MapPopUp.h"
+#include "Adventure/Locations/SceneBasics.h"
 #include "Adventure/Locations/SetDataStep.h"
 #include "Animation/AnimationPlayer.h"
 #include "ApplicationConfig.h"
@@ -80,8 +81,6 @@ const char* const KRVWorldLoc::kIdleHelpFile = "Content/Config/Help.xml";
 
 namespace {
 
-bool highVariant() { return g_gameApp && isHighVariant(g_gameApp->getConfigurationVariant()); }
-
 void setSceneTransitionType(int type) {
   if (g_gameApp) g_gameApp->setSceneTransitionType(type);
 }
@@ -129,27 +128,15 @@ void KRVWorldLoc::resetCursor() {
 
 void KRVWorldLoc::save(Buffer& buffer) {
   AdventureLocation::save(buffer);
-  buffer.writeBool(actionList_ != nullptr);
-  if (actionList_) actionList_->save(buffer);
+  SceneBasics::saveActionList(buffer, actionList_);
 }
 
 void KRVWorldLoc::load(Buffer& buffer) {
   AdventureLocation::load(buffer);
-  if (buffer.readBool()) {
-    delete actionList_;
-    actionList_ = new ActionList();
-    actionList_->load(buffer);
-  }
+  actionList_ = SceneBasics::loadActionList(buffer, actionList_);
 }
 
-void KRVWorldLoc::initExtrasFromXml(TiXmlElement* root) {
-  if (!root) return;
-  if (TiXmlElement* list = root->FirstChildElement("ActionList")) {
-    delete actionList_;
-    actionList_ = new ActionList();
-    actionList_->initFromXml(list);
-  }
-}
+void KRVWorldLoc::initExtrasFromXml(TiXmlElement* root) { actionList_ = SceneBasics::readActionList(root, actionList_); }
 
 void KRVWorldLoc::createElementRenderers() {
   ActiveElementRendererFactory::getSingleton()->createRenderers(elements_, this, path_);
@@ -158,16 +145,12 @@ void KRVWorldLoc::createElementRenderers() {
 // ---- screen life -----------------------------------------------------------------------
 
 void KRVWorldLoc::loadResources() {
-  if (highVariant()) {
+  if (SceneBasics::highVariant()) {
     registerWorldLocationResourcesHigh(resourceManager_);
   } else {
     registerWorldLocationResources(resourceManager_);
   }
-  if (!imageFileName_.empty()) {
-    GLTexture* background = new GLTexture((path_ + imageFileName_).c_str(), nullptr);
-    resourceManager_->appendTexture(background);
-    backgroundTexture_ = background;
-  }
+  SceneBasics::loadBackground(*this, resourceManager_);
 }
 
 void KRVWorldLoc::init() {
@@ -191,7 +174,7 @@ void KRVWorldLoc::init() {
 
   delete gameGui_;
   gameGui_ = new GameGuiCreator();
-  if (highVariant()) {
+  if (SceneBasics::highVariant()) {
     gameGui_->createGameGuiHigh(this, KIND_WORLD, this, this);
   } else {
     gameGui_->createGameGui(this, KIND_WORLD, this, this);
@@ -220,9 +203,7 @@ void KRVWorldLoc::init() {
 void KRVWorldLoc::onEnterFinished() { runEnterConditions(); }
 
 void KRVWorldLoc::onUpdate(int dt) {
-  for (ActiveElement* element : elements_) {
-    if (element->getRenderer()) element->getRenderer()->update(dt);
-  }
+  SceneBasics::updateRenderers(elements_, dt);
   if (isFireBallFlying()) {
     fireBall_->update(dt, nullptr);
     fireBallAction_->update(dt);
@@ -231,24 +212,7 @@ void KRVWorldLoc::onUpdate(int dt) {
 
 bool KRVWorldLoc::isFireBallFlying() const { return fireBall_ && fireBallAction_ && fireBallAction_->isRunning(); }
 
-void KRVWorldLoc::renderUnderWidgets(Graphics* graphics) {
-  if (backgroundTexture_) {
-    graphics->drawTexture(0, 0, backgroundTexture_, Color(255, 255, 255, 255));
-  } else {
-    const ApplicationConfig* config = ApplicationConfig::getSingleton();
-    graphics->fillRect(0, 0, config->getWidth(), config->getHeight(), Color(255, 0, 0, 255));
-  }
-  for (ActiveElement* element : elements_) {
-    if (!element->isVisible()) continue;
-    const float x = static_cast<float>(element->getX());
-    const float y = static_cast<float>(element->getY());
-    graphics->pushMatrix();
-    graphics->translate(x, y);
-    if (element->getRenderer()) element->getRenderer()->render(graphics);
-    graphics->translate(-x, -y);
-    graphics->popMatrix();
-  }
-}
+void KRVWorldLoc::renderUnderWidgets(Graphics* graphics) { SceneBasics::drawScene(graphics, *this); }
 
 void KRVWorldLoc::renderOverWidgets(Graphics* graphics) {
   const Point pointer = g_app ? g_app->getMousePosition() : Point(0, 0);
@@ -691,22 +655,7 @@ void KRVWorldLoc::displayDialog(int dialogId, const std::string& fileName) {
 
 // ---- scene actions ---------------------------------------------------------------------
 
-void KRVWorldLoc::runEnterConditions() {
-  if (!actionList_) return;
-  Profile* profile = currentProfile();
-  const DataContainer* variables = profile ? profile->getDataContainer() : nullptr;
-  for (Condition* condition : actionList_->getConditions()) {
-    if (!condition) continue;
-    const bool holds = ConditionExpression::evaluate(condition->getConditionString(), variables);
-    ConditionSteps* branch = holds ? condition->getTrueSteps() : condition->getFalseSteps();
-    if (!branch) continue;
-    if (branch->getNested()) {
-      handleCondition(branch->getNested(), variables);
-    } else if (!branch->getSteps().empty()) {
-      executeActionSteps(branch->getSteps());
-    }
-  }
-}
+void KRVWorldLoc::runEnterConditions() { SceneBasics::runEnterConditions(actionList_, this); }
 
 void KRVWorldLoc::itemClicked(int itemId) {
   for (ActiveElement* element : items_) {
@@ -821,7 +770,7 @@ void KRVWorldLoc::animateJournalEntryAdded() {
   particle.scale = 1.0f;
   fireBall_->spawnParticles(particle);
   fireBall_->setSpread(10, 10);
-  const bool high = highVariant();
+  const bool high = SceneBasics::highVariant();
   fireBall_->setStartPosition(high ? 1024 : 683, high ? 700 : 350);
   fireBall_->startFlight(high ? Point(291, 1414) : Point(300, 720));
   delete fireBallAction_;
