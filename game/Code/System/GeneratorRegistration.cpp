@@ -16,7 +16,6 @@
 #include "Adventure/Locations/KRVVellowaysFavoriteSpot.h"
 #include "Adventure/Locations/KRVWorldLoc.h"
 #include "Adventure/Locations/MapPopUp.h"
-#include "Adventure/Locations/PlainWorldLocation.h"
 #include "MiniGames/MgSliderPuzzle.h"
 #include "MiniGames/MgSwapElements.h"
 #include "Screens/CutScene.h"
@@ -51,14 +50,6 @@ std::string attributeText(const LocationDescriptor::Attributes& attributes, cons
 }
 
 namespace {
-
-// A type whose own class is not built yet still makes a place the journey can show.
-AdventureLocation* plainLocation(const char* type, const LocationDescriptor::Attributes& attributes) {
-  const int id = attributeInt(attributes, "id", -1);
-  Log().info() << "Location " << id << " of type " << type
-               << " has no class of its own yet: it is shown as a plain world location";
-  return new PlainWorldLocation(id);
-}
 
 int locationId(const LocationDescriptor::Attributes& attributes) { return attributeInt(attributes, "id", -1); }
 

@@ -58,11 +58,11 @@ TEST_F(Generators, everyJourneyTypeMakesALocationWithItsId) {
   }
 }
 
-TEST_F(Generators, typesWithoutAClassOfTheirOwnArePlainWorldLocations) {
-  std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(7));
-  auto* plain = dynamic_cast<PlainWorldLocation*>(location.get());
-  ASSERT_NE(plain, nullptr);
-  EXPECT_EQ(plain->getLocationKind(), AdventureLocation::KIND_WORLD);
+TEST_F(Generators, everyJourneyTypeHasAClassOfItsOwn) {
+  for (int id = 1; id <= 9; ++id) {
+    std::unique_ptr<AdventureLocation> location(JourneyManager::getSingleton()->createLocation(id));
+    EXPECT_EQ(dynamic_cast<PlainWorldLocation*>(location.get()), nullptr) << "entry " << id;
+  }
 }
 
 TEST_F(Generators, worldTypesMakeTheirSceneClasses) {
