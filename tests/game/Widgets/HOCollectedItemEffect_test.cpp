@@ -2,6 +2,7 @@
 
 #include "../Adventure/Locations/HiddenTestKit.h"
 #include "Adventure/Elements/CollectedItemEffectListener.h"
+#include "RecordingGraphics.h"
 #include "Widgets/HOCollectedItemEffect.h"
 
 using hidden_test::HiddenTest;
@@ -30,7 +31,7 @@ TEST_F(CollectedItemEffect, fadesTheItemOutOver800MsAtItsPlaceAndThenLeavesTheSc
   EXPECT_TRUE(effect->isActive());
   EXPECT_EQ(effect->getAlpha(), 255);
 
-  controls_test::RecordingCanvas canvas;
+  RecordingGraphics canvas;
   effect->render(&canvas, scene);
   ASSERT_EQ(canvas.draws.size(), 1u);
   EXPECT_EQ(canvas.draws[0].x, 100);

@@ -1,5 +1,6 @@
 #include "../Adventure/Locations/HiddenTestKit.h"
 #include "System/ResourceHandles.h"
+#include "RecordingGraphics.h"
 #include "Widgets/HOHintEffect.h"
 
 using hidden_test::HiddenTest;
@@ -53,7 +54,7 @@ TEST_F(HintEffect, drawsBothCirclesAndTheItemOnlyWhileTheItemIsStillThere) {
   for (int t = 0; t < 600; t += 16) hint->update(16, scene);
 
   auto drawnTextures = [&]() {
-    controls_test::RecordingCanvas canvas;
+    RecordingGraphics canvas;
     hint->render(&canvas, scene);
     std::vector<Texture*> textures;
     for (const auto& draw : canvas.draws) textures.push_back(draw.texture);

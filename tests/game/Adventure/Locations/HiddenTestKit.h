@@ -91,7 +91,7 @@ class HiddenTest : public world_test::WorldTest {
   void clickItem(KRVHiddenObjectLoc* scene, int id) {
     Item* found = item(scene, id);
     ASSERT_NE(found, nullptr) << id;
-    MouseEvent move = controls_test::mouseMove(found->getX() + 20, found->getY() + 20);
+    MouseEvent move = mouseMove(found->getX() + 20, found->getY() + 20);
     scene->onMouseEvent(&move);
     click(scene, found->getX() + 20, found->getY() + 20);
     run(16);
