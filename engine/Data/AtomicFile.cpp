@@ -6,7 +6,7 @@
 
 #include "StringUtils.h"
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out, long maxBytes) {
   out.clear();
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
@@ -16,7 +16,7 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& out) {
   bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
   ok = ok && std::fseek(file, 0, SEEK_END) == 0;
   long size = ok ? std::ftell(file) : -1;
-  ok = ok && size >= 0 && size <= kMaxWholeFileBytes && std::fseek(file, 0, SEEK_SET) == 0;
+  ok = ok && size >= 0 && size <= maxBytes && size <= kMaxWholeFileBytes && std::fseek(file, 0, SEEK_SET) == 0;
   if (ok && size > 0) {
     out.resize(static_cast<std::size_t>(size));
     ok = std::fread(out.data(), 1, out.size(), file) == out.size();

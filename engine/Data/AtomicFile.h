@@ -13,8 +13,9 @@
 const long kMaxWholeFileBytes = 0x7FFFFFFF / 8;
 
 // False when the file cannot be opened or read, is no regular file or is larger than
-// kMaxWholeFileBytes.
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// maxBytes (at most kMaxWholeFileBytes).
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& out,
+                   long maxBytes = kMaxWholeFileBytes);
 // False (target untouched) when the temporary file cannot be written or renamed.
 bool writeFileAtomically(const std::string& path, const void* data, int count);
 // A wide file name as the narrow (UTF-8) path the file system takes.

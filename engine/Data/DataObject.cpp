@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "Buffer.h"
+#include "XmlUtils.h"
 
 DataObjectInt* DataObjectInt::fromXml(const TiXmlElement* element) {
   int value = -1;
@@ -24,7 +25,7 @@ void DataObjectFloat::readFromBuffer(Buffer* buffer) { value_ = buffer->readFloa
 
 DataObjectBool* DataObjectBool::fromXml(const TiXmlElement* element) {
   bool value = false;
-  if (!element || element->QueryBoolAttribute("value", &value) != TIXML_SUCCESS) value = false;
+  if (!element || XmlUtils::queryBoolAttribute(element, "value", &value) != TIXML_SUCCESS) value = false;
   return new DataObjectBool(value);
 }
 

@@ -6,6 +6,7 @@
 
 #include "LazySound.h"
 #include "RandomGenerator.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string textAttribute(const TiXmlElement* element, const char* name) {
 
 bool globalAttribute(const TiXmlElement* element) {
   bool global = false;
-  if (element->QueryBoolAttribute("global", &global) != TIXML_SUCCESS) global = false;
+  if (XmlUtils::queryBoolAttribute(element, "global", &global) != TIXML_SUCCESS) global = false;
   return global;
 }
 

@@ -5,6 +5,7 @@
 #include "Graphics.h"
 #include "Texture.h"
 #include "Widgets/ControlSupport.h"
+#include "XmlUtils.h"
 
 ImageWidget::ImageWidget(Texture* texture, int x, int y, bool noSize, int id) : texture_(texture), id_(id) {
   bounds_.x = x;
@@ -33,7 +34,7 @@ ImageWidget* ImageWidget::createFromXml(const TiXmlElement* element, ResourceMan
   element->QueryIntAttribute("height", &height);
   element->QueryIntAttribute("id", &id);
   bool minimal = false;
-  element->QueryBoolAttribute("mimialSize", &minimal);
+  XmlUtils::queryBoolAttribute(element, "mimialSize", &minimal);
   if (minimal) width = height = 0;
   Texture* texture = kge::resolveControlTexture(resources, folder + fileName);
   return new ImageWidget(texture, x, y, width, height, id);

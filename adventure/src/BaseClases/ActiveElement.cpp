@@ -5,6 +5,7 @@
 #include "Assert.h"
 #include "BaseClases/ActiveElementRenderer.h"
 #include "Buffer.h"
+#include "XmlUtils.h"
 
 ActiveElement::~ActiveElement() { delete renderer_; }
 
@@ -18,8 +19,8 @@ void ActiveElement::initFromXml(TiXmlElement* element) {
   element->QueryIntAttribute("y", &y_);
   element->QueryIntAttribute("layer", &layer_);
   element->QueryStringAttribute("label", &label_);
-  element->QueryBoolAttribute("enabled", &enabled_);
-  element->QueryBoolAttribute("visible", &visible_);
+  XmlUtils::queryBoolAttribute(element, "enabled", &enabled_);
+  XmlUtils::queryBoolAttribute(element, "visible", &visible_);
   KGE_ASSERT(id_ != -1 && "id was not initialized");
 }
 

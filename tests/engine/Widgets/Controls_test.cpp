@@ -478,3 +478,14 @@ TEST_F(ControlsTest, imageWidgetFromXmlWithoutSizeIsDrawnButNeverHit) {
   EXPECT_EQ(nullptr, ImageWidget::createFromXml(element->NextSiblingElement(), &resources, "pics/"));
   EXPECT_EQ(nullptr, ImageWidget::createFromXml(element, nullptr, "pics/"));
 }
+
+TEST_F(ControlsTest, imageWidgetWithAnEmptyMinimalSizeKeepsItsSize) {
+  ResourceManager resources;
+  resources.addTexture("pics/box.png", new PictureTexture(kBoxPicture));
+  TiXmlDocument doc;
+  ASSERT_TRUE(doc.LoadFile("tests/data/xml/EmptyBooleans.xml"));
+  std::unique_ptr<ImageWidget> image(ImageWidget::createFromXml(
+      doc.RootElement()->FirstChildElement("ImageWidget"), &resources, "pics/"));
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(image->contains(19, 9));
+}

@@ -1,0 +1,42 @@
+#include "XmlUtils.h"
+
+#include <vector>
+
+#include "Data/AtomicFile.h"
+
+namespace XmlUtils {
+
+bool loadDocument(TiXmlDocument& document, const std::string& path, TiXmlEncoding encoding) {
+  document.Clear();
+  document.SetValue(path);
+  std::vector<uint8_t> bytes;
+  if (!readWholeFile(path, bytes, kMaxXmlFileBytes)) {
+    document.SetError(TiXmlBase::TIXML_ERROR_OPENING_FILE, 0, 0, TIXML_ENCODING_UNKNOWN);
+    return false;
+  }
+  // Same new-line folding as LoadFile (CR LF and a lone CR become LF), up to the first NUL.
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != 0; ++i) {
+    if (bytes[i] == '\r') {
+      text += '\n';
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      text += static_cast<char>(bytes[i]);
+    }
+  }
+  if (text.empty()) {
+    document.SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
+    return false;
+  }
+  document.Parse(text.c_str(), 0, encoding);
+  return !document.Error();
+}
+
+int queryBoolAttribute(const TiXmlElement* element, const char* name, bool* value) {
+  const char* text = element ? element->Attribute(name) : 0;
+  if (!text || !*text) return TIXML_NO_ATTRIBUTE;
+  return element->QueryBoolAttribute(name, value);
+}
+
+}  // namespace XmlUtils
