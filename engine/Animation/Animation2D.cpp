@@ -10,6 +10,7 @@
 #include "Animation/AnimationPlayer.h"
 #include "Animation/KeyFrame.h"
 #include "Graphics.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void Animation2D::detachFromPlayer() {
 
 bool Animation2D::loadFromXml(const std::string& fileName) {
   TiXmlDocument document;
-  if (!document.LoadFile(fileName.c_str(), TIXML_ENCODING_LEGACY)) return false;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) return false;
   TiXmlElement* scene = document.RootElement();
   if (!scene || scene->ValueStr() != "Scene") return false;
   if (const char* name = scene->Attribute("name")) sceneName_ = name;

@@ -7,6 +7,7 @@
 #include "Assert.h"
 #include "GLTexture.h"
 #include "SDLGameApp.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void ApplicationConfig::destroySingleton() {
 
 void ApplicationConfig::loadFromFile(const std::string& path) {
   TiXmlDocument document;
-  if (!document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY)) return;
+  if (!XmlUtils::loadDocument(document, path, TIXML_ENCODING_LEGACY)) return;
   const TiXmlElement* root = document.FirstChildElement("Config");
   if (!root) {
     KGE_ASSERT(false && "ApplicationConfig::loadFromFile - ERROR: no Config element.");

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Assert.h"
+#include "XmlUtils.h"
 
 // A zero height (a configuration without size) gives aspect 0 rather than a NaN.
 Resolution::Resolution(int w, int h)
@@ -49,7 +50,7 @@ void SystemInfo::setModes(const std::vector<Resolution>& modes) {
 
 void SystemInfo::loadConfigurations(const std::string& path) {
   TiXmlDocument document;
-  if (!document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY)) return;
+  if (!XmlUtils::loadDocument(document, path, TIXML_ENCODING_LEGACY)) return;
   const TiXmlElement* root = document.FirstChildElement("SystemInfo");
   if (!root) return;
   const TiXmlElement* configurations = root->FirstChildElement("Configurations");

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "LazySFXGroup.h"
+#include "XmlUtils.h"
 
 LazySFXManager* g_lazySFXManager = nullptr;
 
@@ -21,8 +22,8 @@ LazySFXManager::~LazySFXManager() {
 }
 
 void LazySFXManager::load(const std::string& path) {
-  TiXmlDocument document(path);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) return;
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, path, TIXML_ENCODING_LEGACY)) return;
   const TiXmlElement* root = document.RootElement();
   if (root == nullptr || root->ValueStr() != "LazySFX") return;
   const char* folder = root->Attribute("path");

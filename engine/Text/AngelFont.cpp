@@ -11,6 +11,7 @@
 #include "ImageGraphics.h"
 #include "SDLSurfaceImage.h"
 #include "UVRect.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void AngelFont::loadXml(const std::string& path) {
   if (!folder.empty()) folder += "/";
 
   TiXmlDocument document;
-  if (!document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY)) return;
+  if (!XmlUtils::loadDocument(document, path, TIXML_ENCODING_LEGACY)) return;
   const TiXmlElement* root = document.FirstChildElement("font");
   if (!root) {
     KGE_ASSERT(false && "AngelFont::loadXml - ERROR: no font element.");

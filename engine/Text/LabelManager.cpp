@@ -1,4 +1,5 @@
 #include "LabelManager.h"
+#include "XmlUtils.h"
 
 #include <tinyxml.h>
 
@@ -6,7 +7,7 @@ void LabelManager::load(const std::string& path) {
   labels_.clear();
   TiXmlDocument document;
   // Legacy encoding: attribute bytes stay as they are (the fonts index them directly).
-  if (!document.LoadFile(path.c_str(), TIXML_ENCODING_LEGACY)) return;
+  if (!XmlUtils::loadDocument(document, path, TIXML_ENCODING_LEGACY)) return;
   const TiXmlElement* root = document.FirstChildElement("Strings");
   if (!root) return;
   for (const TiXmlElement* label = root->FirstChildElement(); label; label = label->NextSiblingElement()) {

@@ -12,6 +12,7 @@
 #include "Graphics.h"
 #include "ResourceManager.h"
 #include "VideoClips/VideoClipListener.h"
+#include "XmlUtils.h"
 
 namespace kge {
 
@@ -37,8 +38,8 @@ int StaticImageClip::toMilliseconds(float seconds) {
 }
 
 void StaticImageClip::load(const std::string& path) {
-  TiXmlDocument document(path.c_str());
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, path, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "Error reading file.");
     return;
   }

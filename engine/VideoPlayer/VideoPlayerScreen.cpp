@@ -25,6 +25,7 @@
 #include "VideoPlayer/SDLMixerAudioInterfaceFactory.h"
 #include "VideoPlayer/VideoFrameDrawing.h"
 #include "Widgets/SubtitlesWidget.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ void VideoPlayerScreen::loadConfig(const std::string& configFile) {
     KGE_ASSERT(false && "Video player config xml parameter is empty.");
     return;
   }
-  TiXmlDocument document(configFile.c_str());
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, configFile, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "Video player configuration xml error.");
     return;
   }

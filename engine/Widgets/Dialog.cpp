@@ -12,6 +12,7 @@
 #include "Widgets/DialogListener.h"
 #include "Widgets/Label.h"
 #include "Widgets/WidgetManager.h"
+#include "XmlUtils.h"
 
 namespace kge {
 
@@ -31,8 +32,8 @@ Dialog::~Dialog() {
 }
 
 void Dialog::load(const std::string& fileName, ResourceManager* resources) {
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) return;
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) return;
   TiXmlElement* root = document.FirstChildElement("Dialog");
   if (!root) return;
   if (id_ == -1) root->QueryIntAttribute("id", &id_);

@@ -11,6 +11,7 @@
 #include "LabelManager.h"
 #include "ScreenBase.h"
 #include "Widgets/WidgetManager.h"
+#include "XmlUtils.h"
 
 SubtitlesWidget::SubtitlesWidget(const std::string& fileName, const Rect& displayArea, Color textColor, Font* font,
                                  int overlayOrder)
@@ -22,8 +23,8 @@ SubtitlesWidget::SubtitlesWidget(const std::string& fileName, const Rect& displa
 SubtitlesWidget::~SubtitlesWidget() { delete timing_; }
 
 void SubtitlesWidget::load(const std::string& fileName) {
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "ERROR: Game config file not loaded.");
     return;
   }

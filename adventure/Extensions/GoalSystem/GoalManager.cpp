@@ -5,6 +5,7 @@
 #include "Assert.h"
 #include "Extensions/GoalSystem/AEParallelGoal.h"
 #include "Extensions/GoalSystem/AESequenceGoal.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ Goal* GoalManager::createGoal(const std::string& type, int id, const TiXmlElemen
 }
 
 void GoalManager::loadFromFile(const std::string& fileName) {
-  TiXmlDocument document(fileName.c_str());
-  if (!document.LoadFile(TIXML_ENCODING_UNKNOWN)) return;
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_UNKNOWN)) return;
   readGoals(document.FirstChildElement("Goal"), nullptr);
 }
 

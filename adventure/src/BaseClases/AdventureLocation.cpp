@@ -9,6 +9,7 @@
 #include "Buffer.h"
 #include "LocationElements/ActionArea.h"
 #include "Utilities/ActiveElementFactory.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void AdventureLocation::loadLocationXml(const std::string& fileName) {
     KGE_ASSERT(false && "Filename is empty.");
     return;
   }
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "Location configuration xml error.");
     return;
   }

@@ -8,6 +8,7 @@
 #include "Inventory/InventoryItem.h"
 #include "Inventory/InventoryListener.h"
 #include "StringUtils.h"
+#include "XmlUtils.h"
 
 Inventory::Inventory() : heldSlot_(new HeldItemSlot()) { heldSlot_->owner = this; }
 
@@ -23,8 +24,8 @@ void Inventory::loadFromXml(const std::string& fileName) {
     KGE_ASSERT(false && "Filename is empty.");
     return;
   }
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "Inventory configuration xml error.");
     return;
   }

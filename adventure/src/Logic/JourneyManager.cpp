@@ -13,6 +13,7 @@
 #include "Logic/RestorePoint.h"
 #include "Scripting/ActionStep.h"
 #include "Scripting/ElementStateHook.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void JourneyManager::loadFromXml(const std::string& fileName) {
     KGE_ASSERT(false && "Filename is empty.");
     return;
   }
-  TiXmlDocument document(fileName.c_str());
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "Journey configuration xml error.");
     return;
   }

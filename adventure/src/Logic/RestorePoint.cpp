@@ -8,6 +8,7 @@
 #include "BaseClases/AdventureLocation.h"
 #include "Buffer.h"
 #include "Logic/JourneyManager.h"
+#include "XmlUtils.h"
 
 RestorePoint::~RestorePoint() { clear(); }
 
@@ -35,8 +36,8 @@ void RestorePoint::buildFromJourney() {
     location->setPath(path);
     std::string fileName = path + descriptor->getAttribute("fileName");
 
-    TiXmlDocument document(fileName.c_str());
-    if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+    TiXmlDocument document;
+    if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
       std::printf("%s- DOESN'T EXIST\n", fileName.c_str());
       std::fflush(stdout);
     } else {

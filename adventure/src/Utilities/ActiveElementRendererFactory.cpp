@@ -6,6 +6,7 @@
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/ActiveElementRenderer.h"
 #include "KGEBridge/AdventureScreenBase.h"
+#include "XmlUtils.h"
 
 ActiveElementRendererFactory* ActiveElementRendererFactory::getSingleton() {
   static ActiveElementRendererFactory* instance = new ActiveElementRendererFactory();
@@ -13,8 +14,8 @@ ActiveElementRendererFactory* ActiveElementRendererFactory::getSingleton() {
 }
 
 void ActiveElementRendererFactory::loadCategories(const std::string& fileName) {
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile()) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName)) {
     KGE_ASSERT(false && "ERROR: Unable to load xmlFileName.");
     return;
   }

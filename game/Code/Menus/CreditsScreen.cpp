@@ -20,6 +20,7 @@
 #include "Menus/ScreenTexture.h"
 #include "ResourceManager.h"
 #include "System/MusicContainer.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void CreditsScreen::init() {
 
 bool CreditsScreen::loadFile(const std::string& fileName) {
   TiXmlDocument document;
-  if (fileName.empty() || !document.LoadFile(fileName.c_str(), TIXML_ENCODING_LEGACY)) {
+  if (fileName.empty() || !XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "MESSAGES NOT LOADED !!!");
     return false;
   }

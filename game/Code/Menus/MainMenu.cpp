@@ -30,6 +30,7 @@
 #include "Widgets/Button.h"
 #include "Widgets/ImageWidget.h"
 #include "Widgets/TextLabel.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void MainMenu::init() {
 void MainMenu::initFromXml(const std::string& fileName) {
   KGE_ASSERT(!fileName.empty() && "MainMenu: Filename is empty.");
   TiXmlDocument document;
-  if (!document.LoadFile(fileName.c_str(), TIXML_ENCODING_LEGACY)) {
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "MainMenu::initFromXml: Xml load failed.");
     return;
   }

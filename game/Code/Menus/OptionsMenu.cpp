@@ -24,6 +24,7 @@
 #include "Widgets/TextLabel.h"
 #include "ZoomInTransition.h"
 #include "ZoomOutTransition.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void OptionsMenu::init() {
 void OptionsMenu::initFromXml(const std::string& fileName) {
   KGE_ASSERT(!fileName.empty() && "OptionsMenu: Filename is empty.");
   TiXmlDocument document;
-  if (!document.LoadFile(fileName.c_str(), TIXML_ENCODING_LEGACY)) {
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "OptionsMenu::initFromXml: Xml load failed.");
     return;
   }

@@ -15,6 +15,7 @@
 #include "StringUtils.h"
 #include "System/CursorChanger.h"
 #include "MyApp.h"
+#include "XmlUtils.h"
 
 MgSliderPuzzle::MgSliderPuzzle(int locationId, const std::string& fileName) : MiniGameBase(locationId, fileName) {}
 
@@ -47,7 +48,7 @@ void MgSliderPuzzle::initFromXml(const std::string& file) {
   rects_.clear();
   boardValid_ = false;
   TiXmlDocument document;
-  if (!document.LoadFile(file.c_str(), TIXML_ENCODING_LEGACY)) {
+  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "ERROR: Game config file not loaded.");
     return;
   }

@@ -15,6 +15,7 @@
 #include "PlayerProfiles/Profile.h"
 #include "System/CursorChanger.h"
 #include "Widgets/ClickableImageWidget.h"
+#include "XmlUtils.h"
 
 namespace {
 const Color kStartColor(180, 180, 180, 255);
@@ -50,7 +51,7 @@ void MgSwapElements::initFromXml(const std::string& file) {
   clearPins();
   slots_.clear();
   TiXmlDocument document;
-  if (!document.LoadFile(file.c_str(), TIXML_ENCODING_LEGACY)) {
+  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "ERROR: Game config file not loaded.");
     return;
   }

@@ -14,6 +14,7 @@
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/ProfileFiles.h"
 #include "PlayerProfiles/ProfileServices.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -232,8 +233,8 @@ void Profile::initBaseDataContainer(const std::string& file) {
     KGE_ASSERT(false && "Profile::initBaseDataContainer - ERROR: Filename is empty!");
     return;
   }
-  TiXmlDocument document(file);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "Profile::initBaseDataContainer - ERROR: BaseDataContainer configuration xml error.");
     return;
   }

@@ -33,6 +33,7 @@
 #include "VideoPlayer/VideoFrameDrawing.h"
 #include "VideoPlayer/VideoPlayerScreen.h"
 #include "Widgets/SubtitlesWidget.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void CutScene::initFromXML(const std::string& file) {
   if (file.empty()) KGE_ASSERT(false && "CutScene::initFromXML: Filename is empty.");
   clearSequences();
   TiXmlDocument document;
-  if (!document.LoadFile(file.c_str(), TIXML_ENCODING_LEGACY)) {
+  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "CutScene::initFromXml: Xml load failed.");
     return;
   }

@@ -4,6 +4,7 @@
 
 #include "MixSound.h"
 #include "System/AmbientSound.h"
+#include "XmlUtils.h"
 
 const char* const AmbientSoundContainer::kSoundFile = "Content/Config/AmbientSounds.xml";
 
@@ -15,8 +16,8 @@ AmbientSoundContainer::~AmbientSoundContainer() {
 }
 
 void AmbientSoundContainer::loadFromXml(int locationId, const std::string& fileName) {
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile()) return;
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName)) return;
   const TiXmlElement* root = document.RootElement();
   if (root == nullptr || root->ValueStr() != "AmbientSoundContainer") return;
   const char* pathText = root->Attribute("path");

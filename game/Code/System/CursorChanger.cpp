@@ -7,6 +7,7 @@
 #include "LocationElements/ActionArea.h"
 #include "StringUtils.h"
 #include "System/SDLCursorBackend.h"
+#include "XmlUtils.h"
 
 const char* const CursorChanger::kCursorFile = "Content/Config/HardwareCursors.xml";
 
@@ -67,8 +68,8 @@ void CursorChanger::releaseCursor(int id) {
 }
 
 void CursorChanger::loadFromXml(const std::string& path) {
-  TiXmlDocument document(path);
-  if (!document.LoadFile()) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, path)) {
     KGE_ASSERT(false && "ERROR: Hardware coursors config file not loaded!");
     return;
   }

@@ -14,6 +14,7 @@
 #include "RandomGenerator.h"
 #include "ResourceManager.h"
 #include "StringUtils.h"
+#include "XmlUtils.h"
 
 std::atomic<MusicContainer*> MusicContainer::hooked_{nullptr};
 
@@ -69,8 +70,8 @@ void MusicContainer::loadTrack(Track* track) {
 }
 
 void MusicContainer::loadFromXml(const std::string& fileName) {
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile()) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName)) {
     KGE_ASSERT(false && "ERROR: Can't load definition file!!!");
     return;
   }

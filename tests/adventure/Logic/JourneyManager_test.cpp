@@ -144,6 +144,28 @@ TEST_F(JourneyTest, buildFromJourneyGivesBuffersAndNamesMissingFiles) {
   EXPECT_EQ(location->getLabel(), "FIRST");
 }
 
+TEST_F(JourneyTest, entriesNamingFoldersAreReportedMissingAndGetNoBuffer) {
+  {
+    AssertCapture reports;
+    journey_->loadFromXml("tests/data/journey/folders.xml");  // its goal list is "/"
+  }
+  journey_->registerLocationGenerator("TestLocation", &makeTestLocation);
+  EXPECT_EQ(nullptr, journey_->getGoalManager()->getGoal(0));
+  RestorePoint restorePoint;
+  testing::internal::CaptureStdout();
+  {
+    AssertCapture reports;
+    restorePoint.buildFromJourney();
+  }
+  std::string printed = testing::internal::GetCapturedStdout();
+  for (const char* folder : {"tests/data/journey/", "tests/data/journey"}) {
+    EXPECT_NE(printed.find(std::string(folder) + "- DOESN'T EXIST\n"), std::string::npos) << folder;
+  }
+  EXPECT_EQ(nullptr, restorePoint.getBuffer(8));
+  EXPECT_EQ(nullptr, restorePoint.getBuffer(9));
+  EXPECT_EQ(0, restorePoint.getSize());
+}
+
 TEST_F(JourneyTest, restorePointRoundTripAndReplace) {
   loadJourney();
   RestorePoint restorePoint;

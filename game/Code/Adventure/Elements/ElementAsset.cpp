@@ -2,7 +2,7 @@
 
 #include <tinyxml.h>
 
-#include "StringUtils.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -11,10 +11,8 @@ void readText(const TiXmlElement* element, const char* name, std::string& out) {
   if (text) out = text;
 }
 
-// TinyXML's own boolean query aborts on an empty value; read the text instead.
 void readBool(const TiXmlElement* element, const char* name, bool& out) {
-  const char* text = element->Attribute(name);
-  if (text) out = StringUtils::toBool(text);
+  XmlUtils::queryBoolAttribute(element, name, &out);
 }
 
 void readScale(const TiXmlElement* element, const char* name, float& out) {
@@ -58,8 +56,8 @@ void readFog(const TiXmlElement* element, FogAsset& out) {
 
 ElementAsset::LoadResult ElementAsset::load(const std::string& fileName) {
   *this = ElementAsset();
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile()) return FILE_NOT_LOADED;
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName)) return FILE_NOT_LOADED;
   const TiXmlElement* root = document.FirstChildElement("AnimationElement");
   if (!root) return NO_ROOT;
   root->QueryIntAttribute("particleType", &particleType);

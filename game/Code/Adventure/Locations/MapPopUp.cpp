@@ -34,6 +34,7 @@
 #include "System/ResourceHandles.h"
 #include "Texture.h"
 #include "Widgets/WidgetManager.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ ActionArea* MapPopUp::findGoToLocation() const {
 void MapPopUp::initBlinkPosition(int actionAreaId) {
   if (actionAreaId == -1) return;
   TiXmlDocument document;
-  if (!document.LoadFile(blinkCoordinatesFile().c_str())) {
+  if (!XmlUtils::loadDocument(document, blinkCoordinatesFile())) {
     KGE_ASSERT(false && "MapPopUp::initBlinkPosition - Error loading xml document.");
     return;
   }
