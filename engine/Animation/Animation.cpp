@@ -6,13 +6,20 @@
 Animation::Animation(Texture* texture, int frameWidth, int frameHeight, int columns, int rows, int frameCount,
                      int frameTime, int order)
     : texture_(texture), frameNum_(frameCount), frameTime_(frameTime) {
+  // Positions in float: a huge frame size times its column is beyond int.
   auto cut = [&](int column, int row) {
     Frame* frame = new Frame();
-    float left = static_cast<float>(column * frameWidth);
-    float top = static_cast<float>(row * frameHeight);
+    float left = static_cast<float>(column) * static_cast<float>(frameWidth);
+    float top = static_cast<float>(row) * static_cast<float>(frameHeight);
     frame->rect = UVRect(left, top, left + frameWidth, top + frameHeight);
     frames_.push_back(frame);
   };
+  // An empty grid makes nothing (and must not walk a huge other side of it).
+  if (columns <= 0 || rows <= 0) frameCount = 0;
+  if (frameCount > kMaxFrames) {
+    KGE_ASSERT(false && "Animation: more frames than a sheet can hold.");
+    frameCount = kMaxFrames;
+  }
   int made = 0;
   if (order == 1) {
     for (int i = 0; i < rows && made < frameCount; ++i) {

@@ -1,6 +1,7 @@
 #include "Animation/Animation2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <tinyxml.h>
 
@@ -14,15 +15,25 @@
 
 namespace {
 
+// Every number read is clamped to this range, so time stamps and colours can be added
+// and depths truncated to int without leaving int.
+const int kMaxValue = 1 << 24;
+
 // Attributes are numbers in text; a missing one keeps the given default.
 int intAttribute(const TiXmlElement* element, const char* name, int fallback) {
   const char* text = element->Attribute(name);
-  return text ? std::atoi(text) : fallback;
+  if (!text) return fallback;
+  const long long value = std::strtoll(text, nullptr, 10);
+  return static_cast<int>(std::max<long long>(-kMaxValue, std::min<long long>(kMaxValue, value)));
 }
 
+// Not a number keeps the default too.
 float floatAttribute(const TiXmlElement* element, const char* name, float fallback) {
   const char* text = element->Attribute(name);
-  return text ? static_cast<float>(std::atof(text)) : fallback;
+  if (!text) return fallback;
+  const double value = std::atof(text);
+  if (std::isnan(value)) return fallback;
+  return static_cast<float>(std::max<double>(-kMaxValue, std::min<double>(kMaxValue, value)));
 }
 
 KeyFramePropertiesImage* readImageProperties(const TiXmlElement* keyFrame) {

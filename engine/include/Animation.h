@@ -22,6 +22,9 @@ class Animation : public ReferenceCountable {
     Point offset;
   };
 
+  // The most frames a strip holds; a larger count is reported and cut down.
+  static const int kMaxFrames = 1 << 16;
+
   // order 1 cuts row by row, anything else column by column. A frame count larger than
   // the grid is cut down to the frames the grid holds.
   Animation(Texture* texture, int frameWidth, int frameHeight, int columns, int rows, int frameCount,

@@ -106,6 +106,28 @@ TEST_F(AnimationPlayerTest, keyFramesAreOrderedByTimeDuplicatesDroppedDefaultsAp
   for (const Field& f : fields) EXPECT_FLOAT_EQ(f.value, f.expected) << f.name;
 }
 
+TEST_F(AnimationPlayerTest, valuesBeyondIntAreClampedWhenRead) {
+  const int limit = 1 << 24;
+  Animation2D* animation = load(0, "hostile.xml");
+  ASSERT_NE(animation, nullptr);
+  EXPECT_EQ(animation->getLength(), limit);
+  EXPECT_EQ(animation->getBounds().width, limit);
+  std::vector<std::string> order;
+  for (const AnimationElement2D* element : animation->getElements()) order.push_back(element->getFile());
+  EXPECT_EQ(order, (std::vector<std::string>{"shallow", "nan", "deep"})) << "NaN keeps the default depth";
+  const AnimationElement2D* deep = animation->getElements()[2];
+  EXPECT_EQ(deep->getDuration(), limit);
+  EXPECT_FLOAT_EQ(deep->z, static_cast<float>(limit));
+  EXPECT_FLOAT_EQ(animation->getElements()[1]->z, -1.0f);
+  const KeyFramePropertiesImage* first = deep->getKeyFrames().at(0)->getImageProperties();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->red, limit);
+  EXPECT_EQ(first->green, -limit);
+  EXPECT_FLOAT_EQ(first->scaleX, static_cast<float>(limit));
+  player.play(0, 0, 0, 0, nullptr);
+  run(animation, 5, 5000000);
+}
+
 TEST_F(AnimationPlayerTest, unreadableFilesLeaveTheIdFree) {
   const char* files[] = {"missing.xml", "broken.xml", "wrongroot.xml"};
   for (const char* file : files) {

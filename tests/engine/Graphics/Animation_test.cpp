@@ -102,6 +102,27 @@ TEST(Animation, outOfRangeFramesAndOversizedCountsAreSafe) {
   EXPECT_TRUE(g.calls.empty()) << "an empty strip is inert";
 }
 
+TEST(Animation, hostileGridsStayInRangeAndFinish) {
+  SheetTexture sheet;
+  AssertCapture reports;
+  const int huge = 0x7FFFFFFF;
+  Animation wide(&sheet, 1 << 30, 1 << 30, 4, 4, 16, 100, 1);
+  ASSERT_EQ(wide.getFrames().size(), 16u);
+  EXPECT_FLOAT_EQ(wide.getFrames()[15]->rect.left, 3.0f * (1 << 30));
+  EXPECT_FLOAT_EQ(wide.getFrames()[15]->rect.bottom, 4.0f * (1 << 30));
+  struct Case {
+    int columns, rows, count, order;
+    size_t frames;
+  };
+  const Case cases[] = {{huge, 0, 5, 0, 0}, {0, huge, 5, 1, 0}, {huge, huge, huge, 1, Animation::kMaxFrames},
+                        {huge, huge, huge, 0, Animation::kMaxFrames}, {2, 3, -4, 1, 0}};
+  for (const Case& c : cases) {
+    Animation a(&sheet, 32, 32, c.columns, c.rows, c.count, 100, c.order);
+    EXPECT_EQ(a.getFrames().size(), c.frames) << c.columns << "x" << c.rows << " " << c.count;
+  }
+  EXPECT_TRUE(reports.contains("more frames than a sheet can hold"));
+}
+
 TEST(Animation, renderScalesAboutTheOriginAndFlipsByExchangingEdges) {
   SheetTexture sheet;
   Animation a(&sheet, 32, 32, 8, 1, 8, 100, 1);
