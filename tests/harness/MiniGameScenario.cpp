@@ -31,6 +31,10 @@ bool fileExists(const std::string& path) {
 
 Profile* startPlayer(Harness& harness, const std::string& name) {
   PlayerProfiles* profiles = PlayerProfiles::getSingleton();
+  // A settings file left by an earlier run may list the name already: start from none.
+  for (int index = profiles->findProfileIndex(name); index >= 0; index = profiles->findProfileIndex(name)) {
+    profiles->removeProfile(index);
+  }
   profiles->addProfile(name);
   profiles->setCurrentProfile(profiles->findProfileIndex(name));
   Profile* profile = profiles->getCurrentProfile();
