@@ -24,10 +24,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 bash scripts/check_content.sh >"$build/content-check.log" 2>&1 &
 check=$!
 tests=0
+# A test that fails is run once more before it counts: LeakSanitizer's tracer now and then
+# crashes at exit beside Mesa's worker threads, whatever the test did. A real fault fails both.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  # A test that fails is run once more before it counts: LeakSanitizer's tracer now and
-  # then crashes at exit beside Mesa's worker threads, whatever the test did. A real fault
-  # fails both runs.
   ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300 --repeat until-pass:2 || tests=$?
 content=0
 wait "$check" || content=$?
