@@ -4,6 +4,7 @@
 
 #include "Assert.h"
 #include "Color.h"
+#include "ConfigFile.h"
 #include "Font.h"
 #include "Graphics.h"
 #include "Image.h"
@@ -11,6 +12,7 @@
 #include "Journal/InkImageGraphics.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
+#include "PlayerProfiles/ProfileServices.h"
 #include "TinyXmlReaders.h"
 #include "UVRect.h"
 
@@ -38,6 +40,16 @@ BookScreen::~BookScreen() {
   delete composer_;
   entries_.clear();
   delete document_;
+}
+
+std::string BookScreen::journalFileName() {
+  ProfileServices* services = PlayerProfiles::getSingleton()->getServices();
+  if (!services) return std::string();
+  try {
+    return services->getConfigValue("Journal");
+  } catch (const ConfigFile::key_not_found&) {
+    return std::string();
+  }
 }
 
 const std::vector<JournalEntryRef*>* BookScreen::journalList() {

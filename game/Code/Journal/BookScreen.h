@@ -21,6 +21,9 @@ class BookScreen : public ScreenBase {
   BookScreen();
   ~BookScreen() override;
 
+  // The file of the "Journal" game parameter; empty when the parameters lack it.
+  static std::string journalFileName();
+
   virtual void loadJournalFromXML(const std::string& fileName);
 
   void showEntry(int entryId);

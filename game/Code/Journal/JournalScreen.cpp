@@ -27,16 +27,6 @@ const int kFadeMs = 256;
 
 bool highVariant() { return g_gameApp && isHighVariant(g_gameApp->getConfigurationVariant()); }
 
-std::string journalFile() {
-  ProfileServices* services = PlayerProfiles::getSingleton()->getServices();
-  if (!services) return std::string();
-  try {
-    return services->getConfigValue("Journal");
-  } catch (const ConfigFile::key_not_found&) {
-    return std::string();
-  }
-}
-
 void playSound(const void* owner, const char* name) { LazySFXManager::getSingleton()->play(owner, name); }
 
 // An empty RGBA canvas of the page picture's size, kept by the screen's resources.
@@ -91,7 +81,7 @@ void JournalScreen::loadResources() {
 }
 
 void JournalScreen::init() {
-  loadJournalFromXML(journalFile());
+  loadJournalFromXML(journalFileName());
   setEnterTransition(new FadeInTransition(kFadeMs, Color(0, 0, 0, 255)));
   setLeaveTransition(new FadeOutTransition(kFadeMs, Color(0, 0, 0, 255)));
   leftCanvas_ = makeCanvas(leftPageTexture_, resourceManager_);

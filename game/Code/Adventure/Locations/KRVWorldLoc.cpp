@@ -69,9 +69,11 @@
 #include "Widgets/IdlePlayer.h"
 #include "Widgets/InventoryWidgetCarousel.h"
 #include "Widgets/JournalButton.h"
+#include "Widgets/JournalPopUp.h"
 #include "Widgets/MessageDialogSimple.h"
 #include "Widgets/MessageWindow.h"
 #include "Widgets/SpellFireBall.h"
+#include "Widgets/VideoPopUp.h"
 #include "Widgets/WidgetManager.h"
 #include "ZoomInTransition.h"
 #include "ZoomOutTransition.h"
@@ -496,13 +498,25 @@ void KRVWorldLoc::openJournalScreen() {
 }
 
 void KRVWorldLoc::showJournalPopUp(int entryId) {
-  Log().info() << "Journal entry " << entryId << " pop-up in location " << id_;
+  addWidget(new JournalPopUp(this, entryId, journalLaunchPending_, resourceManager_));
+  // The entry's message shows above the dimmed scene.
   if (messageWindow_) messageWindow_->bringToFront();
 }
 
 void KRVWorldLoc::showVideoPopUp(int videoId) {
-  Log().info() << "Video pop-up " << videoId << " in location " << id_;
   playSound(this, "SFX_VIDEO_POPUP");
+  videoPopUp_ = new VideoPopUp(this, videoId, journalLaunchPending_, resourceManager_);
+  addWidget(videoPopUp_);
+}
+
+void KRVWorldLoc::releaseGLResources() {
+  AdventureScreenBase::releaseGLResources();
+  if (videoPopUp_) videoPopUp_->releaseGLResources();
+}
+
+void KRVWorldLoc::reloadGLResources() {
+  AdventureScreenBase::reloadGLResources();
+  if (videoPopUp_) videoPopUp_->reloadGLResources();
 }
 
 // ---- interface -------------------------------------------------------------------------
@@ -738,8 +752,14 @@ void KRVWorldLoc::onJournalPopUpClosed(int entryId) {
 
 void KRVWorldLoc::onJournalPopUpVideo(int videoId) { showVideoPopUp(videoId); }
 
+void KRVWorldLoc::onJournalPopUpOpened(int entryId, int journalId) {
+  (void)entryId;
+  (void)journalId;
+}
+
 void KRVWorldLoc::onVideoPopUpClosed(int videoId) {
   (void)videoId;
+  videoPopUp_ = nullptr;  // it removes itself
   actOnJournalFlags(false);
 }
 

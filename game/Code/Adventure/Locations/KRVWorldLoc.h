@@ -15,7 +15,9 @@
 #include "Widgets/ChargingWidgetListener.h"
 #include "Widgets/IdlePlayerListener.h"
 #include "Widgets/InventoryCaruselListener.h"
+#include "Widgets/JournalPopUpListener.h"
 #include "Widgets/MessageDialogSimpleListener.h"
+#include "Widgets/VideoPopUpListener.h"
 
 class ActionList;
 class AmbientSoundContainer;
@@ -30,6 +32,7 @@ class SpellFireBall;
 class Texture;
 class TinyActionSequence;
 class Transition;
+class VideoPopUp;
 struct ActiveElementMouseHandler;
 
 // The ordinary scene of the journey: a full-screen screen that is also the location it
@@ -46,7 +49,9 @@ class KRVWorldLoc : public AdventureLocation,
                     public kge::ButtonListener,
                     public OptionsMenuListener,
                     public ConditionHandler,
-                    public ChargingWidgetListener {
+                    public ChargingWidgetListener,
+                    public JournalPopUpListener,
+                    public VideoPopUpListener {
  public:
   // Exit codes of leave.
   enum ExitCode { EXIT_MAIN_MENU = 3, EXIT_THROUGH_AREA = 3000, EXIT_GO_TO_LOCATION = 3002 };
@@ -110,15 +115,19 @@ class KRVWorldLoc : public AdventureLocation,
   void onItemEffectFinished(int itemId);
   void onCarouselEntered() override;
   void onButton(int buttonId, int event) override;
-  void onJournalPopUpClosed(int entryId);
-  void onJournalPopUpVideo(int videoId);
+  void onJournalPopUpOpened(int entryId, int journalId) override;
+  void onJournalPopUpClosed(int entryId) override;
+  void onJournalPopUpVideo(int videoId) override;
   void onQuitToMainMenu() override;
   void onRewardItemTaken(int itemId);
   void onRewardWidgetClosed(int itemId);
   void onChargedButtonUsed() override;
   void onChargingFinished(int mode) override;
   void onDialogFinished(const int& dialogId, const std::string& endMessage);
-  void onVideoPopUpClosed(int videoId);
+  void onVideoPopUpClosed(int videoId) override;
+  // The video pop-up's texture and shader go and come back with the screen's.
+  void releaseGLResources() override;
+  void reloadGLResources() override;
 
   // ---- script steps
   void displayMessage(int messageId, const std::string& messageLabel, const std::string& messageCaption) override;
@@ -221,6 +230,7 @@ class KRVWorldLoc : public AdventureLocation,
   std::vector<int> pendingItemIds_;
   std::map<int, int> animationAreas_;
   SpellFireBall* fireBall_ = nullptr;                // owned
+  VideoPopUp* videoPopUp_ = nullptr;                 // a widget of the screen while it shows
   TinyActionSequence* fireBallAction_ = nullptr;     // owned
 };
 
