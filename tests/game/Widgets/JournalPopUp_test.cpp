@@ -6,7 +6,9 @@
 
 #include "CurrentPlayer.h"
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "InputEvents.h"
 #include "GLTestWindow.h"
 #include "MouseEvent.h"
 #include "Texture.h"
@@ -48,14 +50,14 @@ class JournalPopUpTest : public ::testing::Test {
     for (; ms > 0; ms -= 10) screen_.update(10);
   }
   void release(JournalPopUp* popUp, int x, int y) {
-    MouseEvent event = controls_test::mouseUp(x, y);
+    MouseEvent event = mouseUp(x, y);
     popUp->onMouseUp(&event);
   }
   size_t widgets() const { return screen_.getWidgets().size(); }
 
-  controls_test::TestApp app_;
+  FakeGameApp app_;
   JournalPlayer player_;
-  controls_test::TestScreen screen_{&app_};
+  EmptyScreen screen_{&app_};
   Recorder recorder_;
 };
 

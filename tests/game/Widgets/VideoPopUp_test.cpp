@@ -7,7 +7,9 @@
 
 #include "ApplicationConfig.h"
 #include "AssertCapture.h"
-#include "ControlsTestKit.h"
+#include "EmptyScreen.h"
+#include "FakeGameApp.h"
+#include "InputEvents.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "MouseEvent.h"
@@ -44,7 +46,7 @@ class VideoPopUpTest : public ::testing::Test {
     }
   }
   void release(VideoPopUp* popUp, int x, int y) {
-    MouseEvent event = controls_test::mouseUp(x, y);
+    MouseEvent event = mouseUp(x, y);
     popUp->onMouseUp(&event);
   }
   Color videoPixel(VideoPopUp* popUp) {
@@ -53,8 +55,8 @@ class VideoPopUpTest : public ::testing::Test {
     return GLTestWindow::readPixel(popUp->getVideoX() + 200, popUp->getVideoY() + 150);
   }
 
-  controls_test::TestApp app_;
-  controls_test::TestScreen screen_{&app_};
+  FakeGameApp app_;
+  EmptyScreen screen_{&app_};
   Recorder recorder_;
 };
 

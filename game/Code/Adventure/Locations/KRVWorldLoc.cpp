@@ -69,7 +69,6 @@
 #include "Widgets/IdlePlayer.h"
 #include "Widgets/InventoryWidgetCarousel.h"
 #include "Widgets/JournalButton.h"
-#include "Widgets/JournalPopUp.h"
 #include "Widgets/MessageDialogSimple.h"
 #include "Widgets/MessageWindow.h"
 #include "Widgets/SpellFireBall.h"
@@ -498,15 +497,13 @@ void KRVWorldLoc::openJournalScreen() {
 }
 
 void KRVWorldLoc::showJournalPopUp(int entryId) {
-  addWidget(new JournalPopUp(this, entryId, journalLaunchPending_, resourceManager_));
-  // The entry's message shows above the dimmed scene.
+  Log().info() << "Journal entry " << entryId << " pop-up in location " << id_;
   if (messageWindow_) messageWindow_->bringToFront();
 }
 
 void KRVWorldLoc::showVideoPopUp(int videoId) {
+  Log().info() << "Video pop-up " << videoId << " in location " << id_;
   playSound(this, "SFX_VIDEO_POPUP");
-  videoPopUp_ = new VideoPopUp(this, videoId, journalLaunchPending_, resourceManager_);
-  addWidget(videoPopUp_);
 }
 
 void KRVWorldLoc::releaseGLResources() {
