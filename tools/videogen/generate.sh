@@ -39,7 +39,7 @@ ff -filter_complex "color=c=red:s=160x120:r=25:d=1[a];color=c=lime:s=160x120:r=2
 # Other generators of this folder (*.sh, *.py) join without being listed here.
 for other in "$(dirname "$0")"/*.sh "$(dirname "$0")"/*.py; do
   [ -f "$other" ] && [ "$(basename "$other")" != generate.sh ] || continue
-  case $other in *.py) python3 "$other" ;; *) sh "$other" ;; esac
+  case $other in *.py) python3 "$other" ;; *) bash "$other" ;; esac
 done
 
 ls -l "$out"
