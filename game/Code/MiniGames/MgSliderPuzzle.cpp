@@ -15,7 +15,6 @@
 #include "StringUtils.h"
 #include "System/CursorChanger.h"
 #include "MyApp.h"
-#include "XmlUtils.h"
 
 MgSliderPuzzle::MgSliderPuzzle(int locationId, const std::string& fileName) : MiniGameBase(locationId, fileName) {}
 
@@ -48,19 +47,11 @@ void MgSliderPuzzle::initFromXml(const std::string& file) {
   rects_.clear();
   boardValid_ = false;
   TiXmlDocument document;
-  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
-    KGE_ASSERT(false && "ERROR: Game config file not loaded.");
-    return;
-  }
-  TiXmlElement* root = document.RootElement();
-  if (!root || std::string(root->Value()) != "Game") {
-    KGE_ASSERT(false && "ERROR: xml element \"Game\" not defined.");
-    return;
-  }
+  TiXmlElement* root = openGameFile(document, file);
+  if (!root) return;
   const char* imagePath = root->Attribute("imagePath");
   const std::string path = imagePath ? imagePath : "";
-  const char* bg = root->Attribute("bg");
-  if (bg && *bg) background_ = GLTexture::getShared(path + bg, getResourceManager());
+  if (Texture* background = gameTexture(root, "bg")) background_ = background;
 
   rows_ = 0;
   columns_ = -1;
@@ -73,8 +64,6 @@ void MgSliderPuzzle::initFromXml(const std::string& file) {
   root->QueryIntAttribute("blockH", &blockH_);
   root->QueryIntAttribute("startX", &startX_);
   root->QueryIntAttribute("startY", &startY_);
-  const char* label = root->Attribute("labelDataContainer");
-  labelDataContainer_ = label ? label : "";
   root->QueryIntAttribute("emptyRectIndex", &emptyLoadedRectIndex_);
   KGE_ASSERT(emptyLoadedRectIndex_ != -1);
 

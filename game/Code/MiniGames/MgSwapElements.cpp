@@ -15,7 +15,6 @@
 #include "PlayerProfiles/Profile.h"
 #include "System/CursorChanger.h"
 #include "Widgets/ClickableImageWidget.h"
-#include "XmlUtils.h"
 
 namespace {
 const Color kStartColor(180, 180, 180, 255);
@@ -51,21 +50,11 @@ void MgSwapElements::initFromXml(const std::string& file) {
   clearPins();
   slots_.clear();
   TiXmlDocument document;
-  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
-    KGE_ASSERT(false && "ERROR: Game config file not loaded.");
-    return;
-  }
-  TiXmlElement* root = document.RootElement();
-  if (!root || std::string(root->Value()) != "Game") {
-    KGE_ASSERT(false && "ERROR: xml element \"Game\" not defined.");
-    return;
-  }
+  TiXmlElement* root = openGameFile(document, file);
+  if (!root) return;
   const char* imagePath = root->Attribute("imagePath");
   const std::string path = imagePath ? imagePath : "";
-  const char* background = root->Attribute("background");
-  if (background && *background) background_ = GLTexture::getShared(path + background, getResourceManager());
-  const char* label = root->Attribute("labelDataContainer");
-  labelDataContainer_ = label ? label : "";
+  if (Texture* picture = gameTexture(root, "background")) background_ = picture;
 
   for (const TiXmlElement* element = root->FirstChildElement("Slot"); element;
        element = element->NextSiblingElement("Slot")) {

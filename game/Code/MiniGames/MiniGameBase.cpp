@@ -2,7 +2,11 @@
 
 #include <sstream>
 
+#include <tinyxml.h>
+
 #include "Assert.h"
+#include "XmlUtils.h"
+#include "GLTexture.h"
 #include "Buffer.h"
 #include "DataContainer.h"
 #include "FadeInTransition.h"
@@ -181,6 +185,28 @@ void MiniGameBase::onMessageDialogClosed(int dialogId, int result) {
   disableSkipAndCharge();
 }
 
+TiXmlElement* MiniGameBase::openGameFile(TiXmlDocument& document, const std::string& file) {
+  if (!XmlUtils::loadDocument(document, file, TIXML_ENCODING_LEGACY)) {
+    KGE_ASSERT(false && "ERROR: Game config file not loaded.");
+    return nullptr;
+  }
+  TiXmlElement* root = document.RootElement();
+  if (!root || std::string(root->Value()) != "Game") {
+    KGE_ASSERT(false && "ERROR: xml element \"Game\" not defined.");
+    return nullptr;
+  }
+  const char* label = root->Attribute("labelDataContainer");
+  labelDataContainer_ = label ? label : "";
+  return root;
+}
+
+Texture* MiniGameBase::gameTexture(const TiXmlElement* root, const char* attribute) {
+  const char* imagePath = root->Attribute("imagePath");
+  const char* name = root->Attribute(attribute);
+  if (!name || !*name) return nullptr;
+  return GLTexture::getShared(std::string(imagePath ? imagePath : "") + name, getResourceManager());
+}
+
 void MiniGameBase::markDone() {
   Profile* profile = currentProfile();
   if (profile && profile->getDataContainer() && !labelDataContainer_.empty()) {
@@ -200,17 +226,17 @@ void MiniGameBase::onButton(int buttonId, int event) {
   returnHeldItem();
   sounds->play(this, "SFX_BTN_CLICK", 0, 0);
   switch (buttonId) {
-    case 0:
+    case GameGuiCreator::BUTTON_OPTIONS:
       if (g_gameApp) g_gameApp->pushScreen(new OptionsMenu(true, this));
       break;
-    case 1:
+    case GameGuiCreator::BUTTON_HELP:
       showTutorial();
       break;
-    case 2:
+    case GameGuiCreator::BUTTON_JOURNAL:
       if (gui_) gui_->stopJournalButtonPulse();
       openJournalScreen();
       break;
-    case 3:
+    case GameGuiCreator::BUTTON_SKIP:
       markDone();
       exitWithCode(kExitSolved);
       break;

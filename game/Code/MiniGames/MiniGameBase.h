@@ -12,6 +12,9 @@
 
 class Buffer;
 class GameGuiCreator;
+class Texture;
+class TiXmlDocument;
+class TiXmlElement;
 
 // What both puzzles share: a journey location shown as a screen, with the mini-game
 // interface (options, help, journal, a SKIP button that charges first), the tutorial
@@ -67,6 +70,11 @@ class MiniGameBase : public ScreenBase,
   bool isEntered() const { return entered_; }
 
  protected:
+  // Loads the puzzle's file into the document and returns its "Game" root, or null after the
+  // report; the root's "labelDataContainer" is read on the way.
+  TiXmlElement* openGameFile(TiXmlDocument& document, const std::string& file);
+  // The texture of the root's picture attribute under its "imagePath", or null when empty.
+  Texture* gameTexture(const TiXmlElement* root, const char* attribute);
   // The solved or skipped game: the profile variable named by the game file becomes true.
   void markDone();
   void disableSkipAndCharge();
