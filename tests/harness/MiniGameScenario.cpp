@@ -5,6 +5,7 @@
 
 #include "ApplicationConfig.h"
 #include "BaseClases/AdventureLocation.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Logic/JourneyManager.h"
 #include "Menus/JourneyLocationLauncher.h"
@@ -44,6 +45,7 @@ Profile* startPlayer(Harness& harness, const std::string& name) {
   profile->load();
   JourneyManager::getSingleton()->setRestorePoint(profile->getRestorePoint());
   // With a player listed, the logos end in the main menu.
+  GameStart::skipLogos(harness);
   for (int i = 0; i < 4000 && !dynamic_cast<MainMenu*>(harness.app().topScreen()); ++i) harness.frame();
   harness.expect(dynamic_cast<MainMenu*>(harness.app().topScreen()) != nullptr, "the main menu follows the logos");
   return profile;

@@ -112,24 +112,30 @@ def sound(path, notes):
         subprocess.run(["sox", "-m", surf, tune, path, "trim", "0", str(SECONDS)], check=True)
 
 
+def theora_with_sound(out, size, fps, frames, wav, bitrate="320k"):
+    """Encodes the RGB frames (PIL images of `size`) with the sound file into an Ogg
+    Theora/Vorbis clip, 44100 Hz stereo; also used by the other clip generators."""
+    ff = subprocess.Popen(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo",
+                           "-pix_fmt", "rgb24", "-s", "%dx%d" % size, "-r", str(fps), "-i", "-", "-i", wav,
+                           "-c:v", "libtheora", "-b:v", bitrate, "-pix_fmt", "yuv420p",
+                           "-c:a", "libvorbis", "-q:a", "0", "-ac", "2", "-ar", "44100", "-shortest",
+                           # No stream serials or encoder versions: the same bytes every run.
+                           "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", out],
+                          stdin=subprocess.PIPE)
+    for frame in frames:
+        ff.stdin.write(frame.tobytes())
+    ff.stdin.close()
+    if ff.wait() != 0:
+        sys.exit("ffmpeg failed on " + out)
+
+
 def encode(name, frame_fn, notes):
     out = os.path.join(ROOT, "Content", "Videos", name)
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "sound.wav")
         sound(wav, notes)
-        ff = subprocess.Popen(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo",
-                               "-pix_fmt", "rgb24", "-s", "%dx%d" % (W, H), "-r", str(FPS), "-i", "-", "-i", wav,
-                               "-c:v", "libtheora", "-b:v", "320k", "-pix_fmt", "yuv420p",
-                               "-c:a", "libvorbis", "-q:a", "0", "-ac", "2", "-ar", "44100", "-shortest",
-                               # No stream serials or encoder versions: the same bytes every run.
-                               "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", out],
-                              stdin=subprocess.PIPE)
-        for i in range(FPS * SECONDS):
-            ff.stdin.write(frame_fn(i).tobytes())
-        ff.stdin.close()
-        if ff.wait() != 0:
-            sys.exit("ffmpeg failed on " + name)
+        theora_with_sound(out, (W, H), FPS, (frame_fn(i) for i in range(FPS * SECONDS)), wav)
     print(out, os.path.getsize(out))
 
 

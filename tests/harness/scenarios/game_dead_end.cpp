@@ -2,6 +2,7 @@
 // main menu instead of leaving the player stuck.
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "ApplicationConfig.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Menus/MainMenu.h"
 #include "MyApp.h"
@@ -27,7 +28,7 @@ bool plainSceneShown(SDLGameApp& app) {
 
 KGE_HARNESS_GAME_SCENARIO(game_dead_end) {
   SDLGameApp& app = harness.app();
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
   while (app.topScreen()) app.popScreen();
   harness.frame();
 

@@ -5,6 +5,7 @@
 
 #include "CaptureChecks.h"
 #include "GenericEntry.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "SaveGame.h"
@@ -28,9 +29,10 @@ int countOf(SDLGameApp& app) {
 KGE_HARNESS_GAME_SCENARIO(game_focus) {
   SDLGameApp& app = harness.app();
   harness.expect(app.getSoundSystem() != nullptr, "the dummy audio device gives a sound system");
-  // A first start plays the intro; a click skips it to the main menu and its sky.
-  harness.click(600, 400, 300);
-  harness.runUntil(2000);
+  // A first start plays the logos and the intro; clicks skip them to the main menu and its sky.
+  GameStart::skipLogos(harness);
+  harness.click(harness.now() + 500, 400, 300);
+  harness.runUntil(harness.now() + 1400);
   const size_t screensBefore = app.getScreens().size();
 
   harness.captureFrame();

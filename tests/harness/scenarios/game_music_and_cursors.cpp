@@ -8,6 +8,7 @@
 
 #include "ApplicationConfig.h"
 #include "Font.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "ResourceManager.h"
@@ -18,7 +19,7 @@
 
 KGE_HARNESS_GAME_SCENARIO(game_music_and_cursors) {
   SDLGameApp& app = harness.app();
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
 
   Font* registered = app.getResourceManager()->getFont("FONT_CENT_SCHOOL");
   harness.expect(g_FONT_CENT_SCHOOL != nullptr && g_FONT_CENT_SCHOOL == registered,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Buffer.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
@@ -36,7 +37,7 @@ std::pair<std::string, int> nameAndLocation(const std::string& path) {
 
 KGE_HARNESS_GAME_SCENARIO(game_profiles) {
   SDLGameApp& app = harness.app();
-  harness.runUntil(200);
+  GameStart::skipLogos(harness);
   const std::string folder = g_gameApp->getSaveDirectory();
   PlayerProfiles* profiles = PlayerProfiles::getSingleton();
   // The save folder outlives a run: start from no players at all.

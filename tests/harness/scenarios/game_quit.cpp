@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ApplicationConfig.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "Scenario.h"
@@ -52,7 +53,7 @@ bool pressButton(Harness& harness, int buttonId) {
 
 KGE_HARNESS_GAME_SCENARIO(game_quit) {
   SDLGameApp& app = harness.app();
-  harness.runUntil(200);
+  GameStart::skipLogos(harness);
   harness.expect(app.topScreen() != nullptr, "the game shows its first screen");
 
   harness.closeWindow(harness.now());

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "ConfigFile.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "Scenario.h"
 
 KGE_HARNESS_GAME_SCENARIO(game_quit_unanswerable) {
   SDLGameApp& app = harness.app();
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
   const char* const files[] = {"tests/data/game/NoSuchDialog.xml", "tests/data/game/QuitDialogNoAnimation.xml"};
   for (const char* file : files) {
     g_gameApp->getGameParameters()->loadFromString(std::string("QuitDialog.default = ") + file + "\n");

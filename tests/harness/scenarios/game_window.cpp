@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GenericEntry.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "SaveGame.h"
@@ -28,7 +29,7 @@ char fullScreenSetting() {
 
 KGE_HARNESS_GAME_SCENARIO(game_window) {
   SDLGameApp& app = harness.app();
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
   harness.expect(app.isFullscreen() && fullScreenSetting() == 1, "a first start is full screen");
 
   ModeListener listener;

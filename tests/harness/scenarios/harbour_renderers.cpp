@@ -12,6 +12,7 @@
 #include "Adventure/Locations/PlainWorldLocation.h"
 #include "Animation.h"
 #include "Assert.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "LocationElements/Item.h"
 #include "MyApp.h"
@@ -40,7 +41,7 @@ bool exists(const std::string& path) {
 
 KGE_HARNESS_GAME_SCENARIO(harbour_renderers) {
   MyApp& app = static_cast<MyApp&>(harness.app());
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
 
   const int reportsBefore = kge::assertionCount();
   auto* harbour = new PlainWorldLocation(20012);

@@ -11,6 +11,7 @@
 #include "ApplicationConfig.h"
 #include "Color.h"
 #include "Graphics.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
@@ -64,7 +65,7 @@ bool exists(const std::string& path) {
 
 KGE_HARNESS_GAME_SCENARIO(interface_carousel) {
   MyApp& app = static_cast<MyApp&>(harness.app());
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
 
   PlayerProfiles* profiles = PlayerProfiles::getSingleton();
   profiles->addProfile("Carousel");

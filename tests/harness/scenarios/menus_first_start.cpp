@@ -1,5 +1,5 @@
 // A first start of the game on its own content, from an empty save folder, driven through
-// the real event pump: the intro plays and a click skips it; the main menu asks for a name
+// the real event pump: the three logos and the intro play and a click skips each; the main menu asks for a name
 // and "Ann" is typed (Shift+1 types nothing); the welcome line shows it (the game's own F8
 // screenshot is kept); the options move the music slider to its end; the profiles menu
 // creates "Bob", renames him "Cat" and deletes him after confirmation; the quit dialog
@@ -14,6 +14,7 @@
 
 #include "ApplicationConfig.h"
 #include "GenericEntry.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Menus/MainMenu.h"
 #include "Menus/OptionsMenu.h"
@@ -137,6 +138,11 @@ std::vector<uint8_t> profilesBytes(const std::vector<std::string>& list, int cur
 KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
   SDLGameApp& app = harness.app();
   const std::string folder = g_gameApp->getSaveDirectory();
+  // The studio's picture, the engine's animation and the publisher's clip, a picture of
+  // each kept; a click takes each away.
+  const std::vector<std::string> logos = GameStart::skipLogos(harness, true);
+  harness.expect(logos == std::vector<std::string>{"IMAGE", "ANIMATION", "VIDEO"},
+                 "the three logos come first, in their order");
   harness.expect(waitFor(harness, [&] { return entered<KRVVideoPlayer>(harness) != nullptr; }),
                  "without a player the intro video comes first");
   harness.click(harness.now() + 100, 400, 300);
@@ -156,14 +162,9 @@ KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
   harness.expect(names() == std::vector<std::string>{"Ann"} && PlayerProfiles::getSingleton()->getCurrentProfileId() == 0,
                  "\"Ann\" (no '!') is the one player, and current");
   harness.expect(menu && menu->getNameLabel()->getText() == "Ann", "the welcome line names her");
-  harness.keyPress(harness.now() + 20, SDLK_F8);
-  harness.runUntil(harness.now() + 200);
-  const std::string shot = folder + "ScreenShots/ScrShot1.bmp";
-  harness.expect(std::filesystem::exists(shot), "F8 keeps the welcome line as a screenshot");
-  if (const char* out = std::getenv("KGE_TEST_OUTPUT")) {
-    std::filesystem::create_directories(out);
-    std::filesystem::copy_file(shot, std::string(out) + "/welcome.bmp", std::filesystem::copy_options::overwrite_existing);
-  }
+  const std::string shot = GameStart::keepScreenshot(harness, "welcome");
+  harness.expect(shot.find("ScreenShots/ScrShot4.bmp") != std::string::npos,
+                 "F8 keeps the welcome line as a screenshot, after the three logos'");
 
   // Options: the music slider dragged to its right end, then back.
   harness.expect(press(harness, widgetOf<kge::Button>(menu, MainMenu::BUTTON_OPTIONS)), "the main menu has its options button");

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "GameStart.h"
 #include "Harness.h"
 #include "Menus/MainMenu.h"
 #include "PlayerProfiles/PlayerProfiles.h"
@@ -13,9 +14,11 @@
 #include "Widgets/TextLabel.h"
 
 KGE_HARNESS_GAME_SCENARIO(menus_second_start) {
-  // Frames until the main menu has entered (scripted time, at most 5 s).
+  // Past the logos, frames until the main menu has entered (scripted time, at most 5 s).
+  GameStart::skipLogos(harness);
+  const uint32_t until = harness.now() + 5000;
   MainMenu* menu = nullptr;
-  while (harness.now() < 5000 && harness.frame()) {
+  while (harness.now() < until && harness.frame()) {
     menu = dynamic_cast<MainMenu*>(harness.app().topScreen());
     if (menu && menu->getPhase() == ScreenBase::PHASE_DONE) break;
   }

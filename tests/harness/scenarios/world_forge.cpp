@@ -9,6 +9,7 @@
 
 #include "Adventure/Locations/KRVAsgardForge.h"
 #include "ApplicationConfig.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
@@ -35,7 +36,7 @@ const int kPieceB = 9016;
 
 KGE_HARNESS_GAME_SCENARIO(world_forge) {
   MyApp& app = static_cast<MyApp&>(harness.app());
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
   const ApplicationConfig* config = ApplicationConfig::getSingleton();
   auto windowX = [config](int x) { return x + config->getOffsetX(); };
   auto windowY = [config](int y) { return y + config->getOffsetY(); };

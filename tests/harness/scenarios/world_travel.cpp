@@ -11,6 +11,7 @@
 #include "Adventure/Locations/KRVWorldLoc.h"
 #include "Adventure/Locations/MapPopUp.h"
 #include "ApplicationConfig.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
@@ -51,7 +52,7 @@ bool hasEntry(const Profile* profile, int id) {
 
 KGE_HARNESS_GAME_SCENARIO(world_travel) {
   MyApp& app = static_cast<MyApp&>(harness.app());
-  harness.runUntil(100);
+  GameStart::skipLogos(harness);
   const ApplicationConfig* config = ApplicationConfig::getSingleton();
   auto windowX = [config](int x) { return x + config->getOffsetX(); };
   auto windowY = [config](int y) { return y + config->getOffsetY(); };
