@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,13 +9,13 @@
 
 #include "Buffer.h"
 #include "ConfigFile.h"
+#include "EmptySaveHome.h"
 #include "FileUtils.h"
 #include "GenericEntry.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "SaveGame.h"
 #include "SystemInfo.h"
-#include "TestFiles.h"
 
 namespace {
 
@@ -95,11 +94,8 @@ TEST(MyApp, versionStringIsTheBuildNumber) {
 class Settings : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = TestFiles::outputPath(::testing::UnitTest::GetInstance()->current_test_info()->name());
     // Every run starts without a settings file.
-    std::filesystem::remove_all(home_);
-    setenv("XDG_DATA_HOME", home_.c_str(), 1);
-    PlayerProfiles::getSingleton()->reset();
+    home_ = startWithEmptySaveHome();
   }
   void TearDown() override {
     app_.reset();

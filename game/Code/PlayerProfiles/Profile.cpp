@@ -212,8 +212,14 @@ bool Profile::rename(const std::string& newName) {
                     << name_ << "\"";
     return false;
   }
-  // A profile never saved has no file yet: then only the name changes.
-  ProfileFiles::renameNoReplace(getFilePath(), target);
+  // A profile never saved has no file yet: then only the name changes. A file the
+  // folder refuses to move keeps the old name, or the progress would be left behind.
+  const std::string source = getFilePath();
+  if (ProfileFiles::exists(source) && !ProfileFiles::renameNoReplace(source, target)) {
+    Log().error() << "Profile::rename: " << source << " cannot be moved to " << target
+                  << "; the profile stays \"" << name_ << "\"";
+    return false;
+  }
   name_ = newName;
   return true;
 }

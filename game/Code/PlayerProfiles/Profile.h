@@ -43,7 +43,8 @@ class Profile {
   // Back to the start of the game (the file is copied from the source save).
   void resetToSourceSave();
   void deleteFile();
-  // The file takes the new name; false (name kept) when a file of that name exists.
+  // The file takes the new name; false (name kept) when a file of that name exists or
+  // the file cannot be moved.
   bool rename(const std::string& newName);
   // True when the entry was new (appended unread).
   bool addJournalEntry(int id);
