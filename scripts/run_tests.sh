@@ -23,6 +23,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The content check only reads the tree, so it runs beside the tests.
 bash scripts/check_content.sh >"$build/content-check.log" 2>&1 &
 check=$!
+# Two minutes of random play on the real game, beside the tests on its own X server.
+(sleep 3; KGE_TEST_BUILD_DIR="$build" bash scripts/soak.sh 2) >"$build/soak.log" 2>&1 &
+soak=$!
 tests=0
 # A test that fails is run once more before it counts: LeakSanitizer's tracer now and then
 # crashes at exit beside Mesa's worker threads, whatever the test did. A real fault fails both.
@@ -31,4 +34,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 content=0
 wait "$check" || content=$?
 cat "$build/content-check.log"
-[ "$tests" -eq 0 ] && [ "$content" -eq 0 ]
+soaked=0
+wait "$soak" || soaked=$?
+grep -a "^\[soak\] [0-9.]* s, \|^\[soak\] middle\|^\[harness\] FAILED\|ERROR: AddressSanitizer\|runtime error" "$build/soak.log" || true
+[ "$soaked" -eq 0 ] || echo "soak FAILED (log: $build/soak.log)"
+[ "$tests" -eq 0 ] && [ "$content" -eq 0 ] && [ "$soaked" -eq 0 ]
