@@ -1,6 +1,8 @@
 #ifndef KGE_TESTS_HARNESS_MINI_GAME_SCENARIO_H
 #define KGE_TESTS_HARNESS_MINI_GAME_SCENARIO_H
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class Harness;
@@ -10,9 +12,13 @@ class Profile;
 class ScreenBase;
 class Widget;
 
-// Steps the mini-game scenarios share on the real game.
+// Steps the scenarios share on the real game: starting a player, entering locations and
+// closing the panels of the world scenes as a player would.
 namespace MiniGameScenario {
 
+// A new current player made from the prepared save (a player of that name left by an
+// earlier run is dropped first), the journey using its restore point. Null when that fails.
+Profile* freshPlayer(Harness& harness, const std::string& name);
 // A new current player started from the prepared save, the journey using its restore
 // point; runs until the first screen after the logos is up. Null when that fails.
 Profile* startPlayer(Harness& harness, const std::string& name);
@@ -29,6 +35,37 @@ void clickAt(Harness& harness, int x, int y);
 std::string screenshot(Harness& harness);
 // The top screen's location id, -1 when it is no location.
 int topLocationId(Harness& harness);
+
+// Frames until done() holds, at most timeoutMs; whether it held.
+bool runUntilTrue(Harness& harness, const std::function<bool()>& done, uint32_t timeoutMs);
+
+// ---- panels over a world scene (the top screen) ----
+// The panel that stands between the player and the scene: a reward panel, a journal or
+// video pop-up, an open help panel, a dialogue line still up, or a message dialog; null
+// when the scene is free.
+Widget* openPanel(Harness& harness);
+// Each waits until its panel takes clicks, clicks where a player closes it and waits until
+// it has gone (the press is given again when it was lost); true when it has gone. False
+// at once when no such panel is up.
+// The reward panel by its OK: the item is in the inventory afterwards.
+bool closeRewardPanel(Harness& harness);
+// A click beside the picture. Closing one whose entry has a video brings that video up.
+bool closeJournalPopUp(Harness& harness);
+// A click beside the frame (or let the clip end: see waitForVideoEnd).
+bool closeVideoPopUp(Harness& harness);
+// The video pop-up plays its clip to the end and closes itself.
+bool waitForVideoEnd(Harness& harness, uint32_t timeoutMs);
+// A click anywhere: the line fades and its closing message goes to the message window.
+bool closeDialogue(Harness& harness);
+// A click beside the panel.
+bool closeHelpPanel(Harness& harness);
+// Its close button.
+bool closeMessageDialog(Harness& harness);
+// Closes whatever panel is up, in turn, until the scene is free; true when it is.
+bool closeAllPanels(Harness& harness);
+// Waits for the panels that come up by themselves (an entry's pop-up after the fade-in);
+// then closeAllPanels. True when the scene is free.
+bool settleScene(Harness& harness, uint32_t waitMs = 600);
 
 }  // namespace MiniGameScenario
 

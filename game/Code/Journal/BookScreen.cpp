@@ -4,7 +4,6 @@
 
 #include "Assert.h"
 #include "Color.h"
-#include "ConfigFile.h"
 #include "Font.h"
 #include "Graphics.h"
 #include "Image.h"
@@ -12,7 +11,6 @@
 #include "Journal/InkImageGraphics.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
-#include "PlayerProfiles/ProfileServices.h"
 #include "TinyXmlReaders.h"
 #include "UVRect.h"
 
@@ -42,15 +40,7 @@ BookScreen::~BookScreen() {
   delete document_;
 }
 
-std::string BookScreen::journalFileName() {
-  ProfileServices* services = PlayerProfiles::getSingleton()->getServices();
-  if (!services) return std::string();
-  try {
-    return services->getConfigValue("Journal");
-  } catch (const ConfigFile::key_not_found&) {
-    return std::string();
-  }
-}
+std::string BookScreen::journalFileName() { return PlayerProfiles::getSingleton()->getRoleFile("Journal"); }
 
 const std::vector<JournalEntryRef*>* BookScreen::journalList() {
   Profile* profile = PlayerProfiles::getSingleton()->getCurrentProfile();

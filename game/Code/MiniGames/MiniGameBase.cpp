@@ -100,9 +100,7 @@ void MiniGameBase::init() {
 }
 
 void MiniGameBase::disableSkipAndCharge() {
-  if (!gui_) return;
-  if (gui_->getSkipButton()) gui_->getSkipButton()->setEnabled(false);
-  if (gui_->getChargingWidget()) gui_->getChargingWidget()->startCharging(0);
+  if (gui_) gui_->restartCharge();
 }
 
 void MiniGameBase::onEnterFinished() {
@@ -247,7 +245,7 @@ void MiniGameBase::onButton(int buttonId, int event) {
 
 void MiniGameBase::onChargingFinished(int mode) {
   (void)mode;
-  if (gui_ && gui_->getSkipButton()) gui_->getSkipButton()->setEnabled(true);
+  if (gui_) gui_->chargeFinished();
 }
 
 void MiniGameBase::onChargedButtonUsed() {

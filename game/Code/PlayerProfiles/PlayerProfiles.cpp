@@ -4,6 +4,7 @@
 
 #include "Assert.h"
 #include "Buffer.h"
+#include "ConfigFile.h"
 #include "FileSaveGame.h"
 #include "Log.h"
 #include "PlayerProfiles/Profile.h"
@@ -160,4 +161,13 @@ std::string PlayerProfiles::getSaveDirectory() const {
     return std::string();
   }
   return services_->getSaveDirectory();
+}
+
+std::string PlayerProfiles::getRoleFile(const std::string& role) const {
+  if (!services_) return std::string();
+  try {
+    return services_->getConfigValue(role);
+  } catch (const ConfigFile::key_not_found&) {
+    return std::string();
+  }
 }

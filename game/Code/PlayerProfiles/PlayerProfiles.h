@@ -52,6 +52,9 @@ class PlayerProfiles : public SaveGameEntry, public SingletonContainer<PlayerPro
   ProfileServices* getServices() const { return services_; }
   // The save folder of the services ("" without them, reported).
   std::string getSaveDirectory() const;
+  // The file a game-parameter role names, through the services; "" without services or
+  // for a role the parameters lack (the reader of that file then reports the empty name).
+  std::string getRoleFile(const std::string& role) const;
 
  private:
   PlayerProfiles() = default;

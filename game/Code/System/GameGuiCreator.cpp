@@ -143,3 +143,12 @@ void GameGuiCreator::bringToFront() {
 void GameGuiCreator::stopJournalButtonPulse() {
   if (journalButton_) journalButton_->stopPulse();
 }
+
+void GameGuiCreator::restartCharge() {
+  if (kge::Button* button = getChargedButton()) button->setEnabled(false);
+  if (chargingWidget_) chargingWidget_->startCharging(0);
+}
+
+void GameGuiCreator::chargeFinished() {
+  if (kge::Button* button = getChargedButton()) button->setEnabled(true);
+}

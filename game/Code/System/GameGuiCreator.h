@@ -35,6 +35,12 @@ class GameGuiCreator {
   // Raises the interface above everything else, the branch topmost.
   void bringToFront();
   void stopJournalButtonPulse();
+  // The button the charging meter stands for: SKIP in a mini-game, HELP elsewhere.
+  kge::Button* getChargedButton() const { return skipButton_ ? skipButton_ : helpButton_; }
+  // The charged button was used: it stays disabled while the meter fills again.
+  void restartCharge();
+  // The meter is full: its button works again.
+  void chargeFinished();
 
   InventoryWidgetCarousel* getInventoryCarousel() const { return inventoryCarousel_; }
   kge::Button* getOptionsButton() const { return optionsButton_; }

@@ -42,7 +42,7 @@ std::string attribute(const TiXmlElement* element, const char* name) {
 JournalPopUp::JournalPopUp(JournalPopUpListener* listener, int entryId, bool launchJournal,
                            ResourceManager* resources)
     : listener_(listener), entryId_(entryId), launchJournal_(launchJournal) {
-  setBounds(Rect(0, 0, 0, 0));
+  setRect(0, 0, 0, 0);
   initFromXml(resources, dynamic_cast<KRVWorldLoc*>(listener));
 }
 
@@ -91,7 +91,7 @@ void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   if (TiXmlElement* sfx = popUp->FirstChildElement("SFX")) entry_->setSfx(attribute(sfx, "sfxOpen"), attribute(sfx, "sfxClose"));
 
   wall_ = new kge::ColorWall(0, Color(0, 0, 0, kWallAlpha), kFadeMs);
-  wall_->setBounds(Rect(0, 0, screenWidth(), screenHeight()));
+  wall_->setRect(0, 0, screenWidth(), screenHeight());
 }
 
 void JournalPopUp::onAttached() { fade(FADE_OPEN); }
@@ -105,7 +105,7 @@ void JournalPopUp::fade(int mode) {
   animating_ = true;
   float delta = 0.0f;
   if (mode == FADE_OPEN) {
-    setBounds(Rect(0, 0, screenWidth(), screenHeight()));
+    setRect(0, 0, screenWidth(), screenHeight());
     delta = 1.0f - scale_;
     if (wall_) wall_->fadeOut();
   } else {
@@ -176,7 +176,7 @@ void JournalPopUp::onMouseUp(MouseEvent* event) {
   if (animating_ || isInsideImage(event->x, event->y)) return;
   playSfx(entry_ ? entry_->getSfxClose() : std::string());
   if (videoId_ != -1) {
-    setBounds(Rect(0, 0, 0, 0));
+    setRect(0, 0, 0, 0);
     changeCursor(0);
     if (listener_) listener_->onJournalPopUpVideo(videoId_);
     removeFromScreen();
@@ -188,7 +188,7 @@ void JournalPopUp::onMouseUp(MouseEvent* event) {
 }
 
 void JournalPopUp::closeAtOnce() {
-  setBounds(Rect(0, 0, 0, 0));
+  setRect(0, 0, 0, 0);
   changeCursor(0);
   if (listener_) listener_->onJournalPopUpClosed(entryId_);
   removeFromScreen();

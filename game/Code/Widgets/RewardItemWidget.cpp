@@ -15,6 +15,7 @@
 #include "LabelManager.h"
 #include "MouseEvent.h"
 #include "MyApp.h"
+#include "PlayerProfiles/PlayerProfiles.h"
 #include "ResourceManager.h"
 #include "ScreenBase.h"
 #include "System/CursorChanger.h"
@@ -35,7 +36,7 @@ Texture* appendPicture(const std::string& file, ResourceManager* resources) {
   return texture;
 }
 
-std::string layoutOfTheRole() { return g_gameApp ? g_gameApp->getConfigValue("RewardItemWidget") : std::string(); }
+std::string layoutOfTheRole() { return PlayerProfiles::getSingleton()->getRoleFile("RewardItemWidget"); }
 
 }  // namespace
 

@@ -64,7 +64,7 @@ Texture* placedTexture(const TiXmlElement* element, ResourceManager* resources, 
 
 VideoPopUp::VideoPopUp(VideoPopUpListener* listener, int videoId, bool launchJournal, ResourceManager* resources)
     : listener_(listener), videoId_(videoId), launchJournal_(launchJournal) {
-  setBounds(Rect(0, 0, 0, 0));
+  setRect(0, 0, 0, 0);
   initVideoPopUpFromXML(kConfigFile, resources);
 }
 
@@ -113,7 +113,7 @@ void VideoPopUp::initVideoPopUpFromXML(const std::string& fileName, ResourceMana
   }
   initVideoFromXmlElement(player);
   wall_ = new kge::ColorWall(0, Color(0, 0, 0, 180), kFadeMs);
-  wall_->setBounds(Rect(0, 0, screenWidth(), screenHeight()));
+  wall_->setRect(0, 0, screenWidth(), screenHeight());
 }
 
 void VideoPopUp::loadShader() {
@@ -201,7 +201,7 @@ void VideoPopUp::fade(int mode) {
   animating_ = true;
   float delta = 0.0f;
   if (mode == FADE_OPEN) {
-    setBounds(Rect(0, 0, screenWidth(), screenHeight()));
+    setRect(0, 0, screenWidth(), screenHeight());
     delta = 1.0f - scale_;
     if (wall_) wall_->fadeOut();
   } else {
@@ -224,7 +224,7 @@ void VideoPopUp::close() {
 }
 
 void VideoPopUp::finishClose() {
-  setBounds(Rect(0, 0, 0, 0));
+  setRect(0, 0, 0, 0);
   if (listener_) listener_->onVideoPopUpClosed(videoId_);
   if (owner_) owner_->removeWidget(this);
 }

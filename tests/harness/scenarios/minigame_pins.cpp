@@ -4,6 +4,8 @@
 #include "Harness.h"
 #include "MiniGameScenario.h"
 #include "MiniGames/MgSwapElements.h"
+#include "Inventory/Inventory.h"
+#include "Inventory/InventoryItem.h"
 #include "PlayerProfiles/Profile.h"
 #include "Scenario.h"
 #include "System/GameGuiCreator.h"
@@ -47,4 +49,8 @@ KGE_HARNESS_GAME_SCENARIO(minigame_pins) {
   harness.runUntil(harness.now() + 1500);
   harness.expect(profile->getDataContainer()->getBool("MG_3006_SOLVED", false), "SKIP counts as solved");
   harness.expect(topLocationId(harness) == 20015, "the game goes back to the wreck");
+  // The wreck's enter conditions hand over the sail: its reward panel, closed by its OK.
+  harness.expect(settleScene(harness), "the wreck's panels close");
+  InventoryItem* sail = profile->getInventory() ? profile->getInventory()->getItem(9005) : nullptr;
+  harness.expect(sail && sail->equipped, "the sail is in the inventory bar");
 }

@@ -16,6 +16,8 @@
 #include "MiniGameScenario.h"
 #include "MiniGames/MgSliderPuzzle.h"
 #include "MiniGames/SliderTile.h"
+#include "Inventory/Inventory.h"
+#include "Inventory/InventoryItem.h"
 #include "PlayerProfiles/Profile.h"
 #include "Scenario.h"
 #include "Widgets/MessageDialogSimple.h"
@@ -110,6 +112,9 @@ KGE_HARNESS_GAME_SCENARIO(minigame_slider) {
   harness.runUntil(harness.now() + 1500);
   harness.expect(profile->getDataContainer()->getBool("GOT_9016", false),
                  "the harbour's enter conditions give the second anvil piece");
+  harness.expect(settleScene(harness), "the harbour's pop-up and reward panel close");
+  InventoryItem* piece = profile->getInventory() ? profile->getInventory()->getItem(9016) : nullptr;
+  harness.expect(piece && piece->equipped, "the piece is in the inventory bar");
 
   // Second visit: the saved state says the tutorial was seen.
   auto* again = dynamic_cast<MgSliderPuzzle*>(enterMiniGame(harness, profile, 3005));

@@ -1,7 +1,8 @@
 // The forge of the sample on the real game, for a player who carries both anvil pieces:
 // each piece is taken from the inventory bar and given to the anvil, after which the forge
 // lights and its helmet area opens; the player's file keeps the forge's progress. Then the
-// temple's way home ends the journey: the outro starts and the player's file starts over.
+// temple's way home (past its first entry's video pop-up) ends the journey: the outro
+// starts and the player's file starts over.
 #include <SDL/SDL.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "LocationElements/ActionArea.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "MiniGameScenario.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
@@ -52,10 +54,7 @@ KGE_HARNESS_GAME_SCENARIO(world_forge) {
     harness.runUntil(t + 40 + settleMs);
   };
 
-  PlayerProfiles* profiles = PlayerProfiles::getSingleton();
-  profiles->addProfile("Smith");
-  profiles->setCurrentProfile(profiles->getProfileCount() - 1);
-  Profile* profile = profiles->getCurrentProfile();
+  Profile* profile = MiniGameScenario::freshPlayer(harness, "Smith");
   if (!harness.expect(profile && profile->getInventory(), "a current player with an inventory")) return;
   Inventory* inventory = profile->getInventory();
   // The player found both pieces on the way.
@@ -124,6 +123,8 @@ KGE_HARNESS_GAME_SCENARIO(world_forge) {
   if (!harness.expect(templeScene != nullptr, "the temple is a world scene")) return;
   app.pushScreen(templeScene);
   harness.runUntil(harness.now() + 800);
+  harness.expect(MiniGameScenario::openPanel(harness) != nullptr, "the temple's first entry shows its video");
+  harness.expect(MiniGameScenario::closeAllPanels(harness), "which a click beside it closes");
   ActionArea* home = templeScene->getActionArea(2804);
   if (!harness.expect(home && home->getLocationId() == KRVWorldLoc::kJourneyEndId, "the temple's way home")) return;
   clickAt(home->getX() + home->getWidth() / 2, home->getY() + home->getHeight() / 2, 900);

@@ -1,5 +1,6 @@
-// The sample's world scenes on the real game: the harbour from a new player's start, the
-// rope picked up into the inventory, the map opened with its marker on the harbour,
+// The sample's world scenes on the real game: the harbour from a new player's start (its
+// arrival pop-up closed), the rope picked up through its reward panel into the inventory,
+// the map opened with its marker on the harbour,
 // travel to the cove and, through the map again, back to the harbour. F8 keeps a picture
 // of the harbour, of the open map and of a message dialog.
 #include <SDL/SDL.h>
@@ -19,6 +20,7 @@
 #include "LocationElements/Item.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "MiniGameScenario.h"
 #include "MyApp.h"
 #include "PlayerProfiles/JournalEntryRef.h"
 #include "PlayerProfiles/PlayerProfiles.h"
@@ -73,10 +75,7 @@ KGE_HARNESS_GAME_SCENARIO(world_travel) {
     std::printf("[harness] screenshot %s: %s\n", what.c_str(), file.c_str());
   };
 
-  PlayerProfiles* profiles = PlayerProfiles::getSingleton();
-  profiles->addProfile("Traveller");
-  profiles->setCurrentProfile(profiles->getProfileCount() - 1);
-  Profile* profile = profiles->getCurrentProfile();
+  Profile* profile = MiniGameScenario::freshPlayer(harness, "Traveller");
   if (!harness.expect(profile != nullptr && profile->getRestorePoint(), "a current player with a restore point")) return;
   harness.expect(profile->getCurrentLocationId() == kHarbour, "a new player starts at the harbour");
 
@@ -89,6 +88,7 @@ KGE_HARNESS_GAME_SCENARIO(world_travel) {
   harness.runUntil(harness.now() + 800);
   harness.expect(journey->getLiveLocation(kHarbour) == harbour, "the harbour is live while on screen");
   harness.expect(hasEntry(profile, 1), "the player holds the arrival's journal entry");
+  harness.expect(MiniGameScenario::settleScene(harness), "the arrival's pop-up closes");
   screenshot(1, "the harbour");
 
   // The rope: a click on its picture.
@@ -100,6 +100,7 @@ KGE_HARNESS_GAME_SCENARIO(world_travel) {
   clickAt(rope->getX() + static_cast<int>(rope->getTexture()->getWidth()) / 2,
           rope->getY() + static_cast<int>(rope->getTexture()->getHeight()) / 2, 300);
   harness.expect(!rope->isVisible(), "the rope was picked up");
+  harness.expect(MiniGameScenario::closeRewardPanel(harness), "its reward panel closes by its OK");
   InventoryItem* ropeItem = profile->getInventory()->getItem(kRope);
   harness.expect(ropeItem && ropeItem->equipped, "the rope is in the inventory bar");
   harness.expect(hasEntry(profile, 2), "and its journal entry is unlocked");

@@ -343,16 +343,14 @@ void KRVHiddenObjectLoc::onButton(int buttonId, int event) {
 
 void KRVHiddenObjectLoc::useHint() {
   startHint();
-  if (!gameGui_) return;
-  if (gameGui_->getHelpButton()) gameGui_->getHelpButton()->setEnabled(false);
-  if (gameGui_->getChargingWidget()) gameGui_->getChargingWidget()->startCharging(0);
+  if (gameGui_) gameGui_->restartCharge();
 }
 
 void KRVHiddenObjectLoc::onChargedButtonUsed() { useHint(); }
 
 void KRVHiddenObjectLoc::onChargingFinished(int mode) {
   (void)mode;
-  if (gameGui_ && gameGui_->getHelpButton()) gameGui_->getHelpButton()->setEnabled(true);
+  if (gameGui_) gameGui_->chargeFinished();
 }
 
 void KRVHiddenObjectLoc::onQuitToMainMenu() { leave(EXIT_MAIN_MENU, true); }

@@ -66,11 +66,15 @@
 #include "Utilities/ActiveElementRendererFactory.h"
 #include "Widgets/Button.h"
 #include "Widgets/ChargingWidget.h"
+#include "Widgets/DialogWidget.h"
+#include "Widgets/HelpWidget.h"
 #include "Widgets/IdlePlayer.h"
 #include "Widgets/InventoryWidgetCarousel.h"
 #include "Widgets/JournalButton.h"
+#include "Widgets/JournalPopUp.h"
 #include "Widgets/MessageDialogSimple.h"
 #include "Widgets/MessageWindow.h"
+#include "Widgets/RewardItemWidget.h"
 #include "Widgets/SpellFireBall.h"
 #include "Widgets/VideoPopUp.h"
 #include "Widgets/WidgetManager.h"
@@ -497,23 +501,30 @@ void KRVWorldLoc::openJournalScreen() {
 }
 
 void KRVWorldLoc::showJournalPopUp(int entryId) {
-  Log().info() << "Journal entry " << entryId << " pop-up in location " << id_;
+  addWidget(new JournalPopUp(this, entryId, journalLaunchPending_, resourceManager_));
+  // The entry's message stays readable above the dimmed scene.
   if (messageWindow_) messageWindow_->bringToFront();
 }
 
 void KRVWorldLoc::showVideoPopUp(int videoId) {
-  Log().info() << "Video pop-up " << videoId << " in location " << id_;
+  addWidget(new VideoPopUp(this, videoId, journalLaunchPending_, resourceManager_));
   playSound(this, "SFX_VIDEO_POPUP");
 }
 
+// The screen's textures come back by themselves; a playing video pop-up's texture and
+// shader are its own.
 void KRVWorldLoc::releaseGLResources() {
   AdventureScreenBase::releaseGLResources();
-  if (videoPopUp_) videoPopUp_->releaseGLResources();
+  for (Widget* widget : getWidgets()) {
+    if (auto* popUp = dynamic_cast<VideoPopUp*>(widget)) popUp->releaseGLResources();
+  }
 }
 
 void KRVWorldLoc::reloadGLResources() {
   AdventureScreenBase::reloadGLResources();
-  if (videoPopUp_) videoPopUp_->reloadGLResources();
+  for (Widget* widget : getWidgets()) {
+    if (auto* popUp = dynamic_cast<VideoPopUp*>(widget)) popUp->reloadGLResources();
+  }
 }
 
 // ---- interface -------------------------------------------------------------------------
@@ -545,14 +556,12 @@ void KRVWorldLoc::onButton(int buttonId, int event) {
 
 void KRVWorldLoc::onChargedButtonUsed() {
   showHelpWidget();
-  if (!gameGui_) return;
-  if (gameGui_->getHelpButton()) gameGui_->getHelpButton()->setEnabled(false);
-  if (gameGui_->getChargingWidget()) gameGui_->getChargingWidget()->startCharging(0);
+  if (gameGui_) gameGui_->restartCharge();
 }
 
 void KRVWorldLoc::onChargingFinished(int mode) {
   (void)mode;
-  if (gameGui_ && gameGui_->getHelpButton()) gameGui_->getHelpButton()->setEnabled(true);
+  if (gameGui_) gameGui_->chargeFinished();
 }
 
 void KRVWorldLoc::onQuitToMainMenu() { leave(EXIT_MAIN_MENU, true); }
@@ -660,8 +669,14 @@ void KRVWorldLoc::playSfx(const std::string& name, int loopCount) { playSound(th
 void KRVWorldLoc::stopSfx(const std::string& name) { LazySFXManager::getSingleton()->fadeOut(name, 300); }
 
 void KRVWorldLoc::displayDialog(int dialogId, const std::string& fileName) {
-  // The dialogue panel joins once it is built; the script goes on without it.
-  Log().info() << "Dialogue " << dialogId << " (" << fileName << ") in location " << id_;
+  auto* dialog = new DialogWidget(dialogId, this, fileName, resourceManager_);
+  addWidget(dialog);
+  dialog->start(DialogWidget::MODE_SHOW);
+}
+
+void KRVWorldLoc::onDialogFinished(const int& dialogId, const std::string& endMessage) {
+  (void)dialogId;
+  if (!endMessage.empty()) showMessageText(endMessage);
 }
 
 // ---- scene actions ---------------------------------------------------------------------
@@ -698,11 +713,8 @@ void KRVWorldLoc::pickUpItem(Item* item) {
 }
 
 void KRVWorldLoc::showRewardItem(int itemId, const std::string& texture) {
-  // Until the reward panel is there the item is handed over at once, as a panel closed
-  // straight away would.
-  Log().info() << "Reward item " << itemId << " (" << texture << ") in location " << id_;
-  onRewardItemTaken(itemId);
-  onRewardWidgetClosed(itemId);
+  // The panel tells onRewardItemTaken when it joins and onRewardWidgetClosed after its OK.
+  addWidget(new RewardItemWidget(itemId, this, texture, resourceManager_));
 }
 
 void KRVWorldLoc::onRewardItemTaken(int itemId) {
@@ -756,7 +768,6 @@ void KRVWorldLoc::onJournalPopUpOpened(int entryId, int journalId) {
 
 void KRVWorldLoc::onVideoPopUpClosed(int videoId) {
   (void)videoId;
-  videoPopUp_ = nullptr;  // it removes itself
   actOnJournalFlags(false);
 }
 
@@ -796,16 +807,28 @@ void KRVWorldLoc::animateJournalEntryAdded() {
   fireBallAction_->start(nullptr, -1);
 }
 
+HelpWidget* KRVWorldLoc::helpWidgetFrom(const std::string& fileName) {
+  if (!helpWidget_) {
+    helpWidget_ = new HelpWidget();
+    helpWidget_->initHelpFromXml(fileName, resourceManager_);
+    addWidget(helpWidget_);
+  }
+  return helpWidget_;
+}
+
 void KRVWorldLoc::showHelpWidget() {
-  // The help panel joins once it is built.
-  Log().info() << "Help asked for in location " << id_;
+  HelpWidget* help = helpWidgetFrom(PlayerProfiles::getSingleton()->getRoleFile("Help"));
+  // A file that did not load chooses nothing, so no panel waits for a click.
+  const bool shown = help->loadCurrentHelpFromXml(resourceManager_, true);
+  help->setShown(shown);
+  if (shown) help->fade(HelpWidget::MODE_OPEN);
 }
 
 void KRVWorldLoc::onPlayerIdle() { showIdleHelpMessage(); }
 
 void KRVWorldLoc::showIdleHelpMessage() {
-  // The hint text comes from the help panel's file once the panel is built.
-  Log().info() << "Idle player in location " << id_;
+  HelpWidget* help = helpWidgetFrom(kIdleHelpFile);
+  showMessageText(help->getCurrentHelpText(resourceManager_));
 }
 
 void KRVWorldLoc::showMessageText(const std::string& text) {

@@ -13,15 +13,18 @@
 #include "Scripting/ConditionHandler.h"
 #include "Widgets/ButtonListener.h"
 #include "Widgets/ChargingWidgetListener.h"
+#include "Widgets/DialogWidgetListener.h"
 #include "Widgets/IdlePlayerListener.h"
 #include "Widgets/InventoryCaruselListener.h"
 #include "Widgets/JournalPopUpListener.h"
 #include "Widgets/MessageDialogSimpleListener.h"
+#include "Widgets/RewardItemWidgetLisener.h"
 #include "Widgets/VideoPopUpListener.h"
 
 class ActionList;
 class AmbientSoundContainer;
 class GameGuiCreator;
+class HelpWidget;
 class IdlePlayer;
 class Inventory;
 class Item;
@@ -49,7 +52,9 @@ class KRVWorldLoc : public AdventureLocation,
                     public kge::ButtonListener,
                     public OptionsMenuListener,
                     public ConditionHandler,
+                    public RewardItemWidgetLisener,
                     public ChargingWidgetListener,
+                    public DialogWidgetListener,
                     public JournalPopUpListener,
                     public VideoPopUpListener {
  public:
@@ -119,11 +124,11 @@ class KRVWorldLoc : public AdventureLocation,
   void onJournalPopUpClosed(int entryId) override;
   void onJournalPopUpVideo(int videoId) override;
   void onQuitToMainMenu() override;
-  void onRewardItemTaken(int itemId);
-  void onRewardWidgetClosed(int itemId);
+  void onRewardItemTaken(int itemId) override;
+  void onRewardWidgetClosed(int itemId) override;
   void onChargedButtonUsed() override;
   void onChargingFinished(int mode) override;
-  void onDialogFinished(const int& dialogId, const std::string& endMessage);
+  void onDialogFinished(const int& dialogId, const std::string& endMessage) override;
   void onVideoPopUpClosed(int videoId) override;
   // The video pop-up's texture and shader go and come back with the screen's.
   void releaseGLResources() override;
@@ -188,6 +193,7 @@ class KRVWorldLoc : public AdventureLocation,
   const std::vector<int>& getPendingItemIds() const { return pendingItemIds_; }
   const std::map<int, int>& getAnimationAreas() const { return animationAreas_; }
   SpellFireBall* getFireBall() const { return fireBall_; }
+  HelpWidget* getHelpWidget() const { return helpWidget_; }
   bool isFireBallFlying() const;
   ActiveElementMouseHandler* getLocationInput() const { return locationInput_; }
 
@@ -211,6 +217,8 @@ class KRVWorldLoc : public AdventureLocation,
   void pulseJournalButton();
   // A journal or video pop-up closed: the journal opens, or the button pulses.
   void actOnJournalFlags(bool withFireBall);
+  // The scene's one help widget, made from fileName on the first call and kept.
+  HelpWidget* helpWidgetFrom(const std::string& fileName);
 
   int lastAreaId_ = -1;
   int travelTargetId_ = -1;
@@ -224,13 +232,12 @@ class KRVWorldLoc : public AdventureLocation,
   IdlePlayer* idlePlayer_ = nullptr;                 // a widget of the screen
   AdventureLocation* nextLocation_ = nullptr;        // owned until handed on
   AmbientSoundContainer* ambientSounds_ = nullptr;   // a widget of the screen
-  Widget* helpWidget_ = nullptr;                     // a widget of the screen
+  HelpWidget* helpWidget_ = nullptr;                 // a widget of the screen
   ActionList* actionList_ = nullptr;                 // owned
   std::map<int, MapPopUp*> closeUps_;                // widgets of the screen
   std::vector<int> pendingItemIds_;
   std::map<int, int> animationAreas_;
   SpellFireBall* fireBall_ = nullptr;                // owned
-  VideoPopUp* videoPopUp_ = nullptr;                 // a widget of the screen while it shows
   TinyActionSequence* fireBallAction_ = nullptr;     // owned
 };
 

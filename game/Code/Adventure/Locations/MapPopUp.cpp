@@ -10,7 +10,6 @@
 #include "BaseClases/ActiveElementMouseHandler.h"
 #include "Buffer.h"
 #include "Color.h"
-#include "ConfigFile.h"
 #include "ExtraClasses/ConditionActionArea.h"
 #include "ExtraClasses/InteractiveActionArea.h"
 #include "GameApp.h"
@@ -25,7 +24,6 @@
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "PlayerProfiles/Profile.h"
-#include "PlayerProfiles/ProfileServices.h"
 #include "ScreenBase.h"
 #include "Scripting/ActionStep.h"
 #include "Scripting/Condition.h"
@@ -43,15 +41,7 @@ HeldItemSlot* currentHeldSlot() {
   return inventory ? inventory->getHeldSlot() : nullptr;
 }
 
-std::string blinkCoordinatesFile() {
-  ProfileServices* services = PlayerProfiles::getSingleton()->getServices();
-  if (!services) return std::string();
-  try {
-    return services->getConfigValue("ActionAreaBlinkPos");
-  } catch (const ConfigFile::key_not_found&) {
-    return std::string();
-  }
-}
+std::string blinkCoordinatesFile() { return PlayerProfiles::getSingleton()->getRoleFile("ActionAreaBlinkPos"); }
 
 void changeCursor(int id) {
   if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);

@@ -18,6 +18,12 @@
 #include "Widgets/InventoryWidgetCarousel.h"
 #include "Widgets/JournalButton.h"
 #include "Widgets/MessageWindow.h"
+#include "Widgets/HelpWidget.h"
+#include "Widgets/DialogWidget.h"
+#include "Widgets/JournalPopUp.h"
+#include "Widgets/RewardItemWidget.h"
+#include "Widgets/Button.h"
+#include "Widgets/SpellFireBall.h"
 #include "WorldTestKit.h"
 #include "ZoomInTransition.h"
 #include "ZoomOutTransition.h"
@@ -33,6 +39,15 @@ std::vector<uint8_t> bytesOf(AdventureLocation& location) {
 }
 
 int createdPopUps = 0;
+
+// The first widget of the type on the screen, or null.
+template <typename T>
+T* widgetOf(ScreenBase* screen) {
+  for (Widget* widget : screen->getWidgets()) {
+    if (auto* found = dynamic_cast<T*>(widget)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -283,11 +298,28 @@ TEST_F(WorldScene, aPickedUpItemEntersTheInventoryAndUnlocksItsJournalEntry) {
   Item* item = dynamic_cast<Item*>(scene->getItems().front());
   EXPECT_FALSE(item->isVisible());
   EXPECT_FALSE(item->isEnabled());
-  EXPECT_TRUE(inventory()->getItem(7)->equipped);
-  EXPECT_TRUE(scene->getPendingItemIds().empty());
   ASSERT_EQ(profile()->getJournalEntries().size(), 1u);
   EXPECT_EQ(profile()->getJournalEntries().front()->id, 77);
   EXPECT_TRUE(scene->getGameGui()->getJournalButton()->isPulsing());
+
+  // The reward panel holds the item until its OK.
+  RewardItemWidget* panel = widgetOf<RewardItemWidget>(scene);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getItemId(), 7);
+  EXPECT_EQ(scene->getPendingItemIds(), std::vector<int>{7});
+  EXPECT_FALSE(inventory()->getItem(7)->equipped);
+  run(320);
+  click(scene, 100, 50);  // beside the OK: nothing
+  run(1000);
+  EXPECT_EQ(widgetOf<RewardItemWidget>(scene), panel);
+  EXPECT_FALSE(inventory()->getItem(7)->equipped);
+  ASSERT_NE(panel->getOkButton(), nullptr);
+  const Rect ok = panel->getOkButton()->getBounds();
+  click(scene, ok.x + ok.width / 2, ok.y + ok.height / 2);
+  run(900);
+  EXPECT_EQ(widgetOf<RewardItemWidget>(scene), nullptr) << "the panel has gone";
+  EXPECT_TRUE(inventory()->getItem(7)->equipped);
+  EXPECT_TRUE(scene->getPendingItemIds().empty());
 }
 
 TEST_F(WorldScene, anItemWhosePanelIsStillOpenAtLeaveStillEntersTheInventory) {
@@ -390,4 +422,122 @@ TEST_F(WorldScene, movingOffTheOpenInventoryBarClosesIt) {
   scene->onMouseMove(&away);
   run(1000);
   EXPECT_FALSE(bar->isExpanded());
+}
+
+// ---- the scene's panels ----------------------------------------------------------------
+
+class WorldPanels : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    app_.getGameMessages()->load("tests/data/game/widgets/Labels.xml");
+  }
+  void setFlag(const std::string& key, bool value) {
+    AssertCapture undeclared;
+    profile()->getDataContainer()->setBool(key, value);
+  }
+  std::string message(KRVWorldLoc* scene) {
+    MessageWindow* window = scene->getMessageWindow();
+    if (!window->getPendingMessages().empty()) return window->getPendingMessages().back();
+    return window->getMessage();
+  }
+};
+
+TEST_F(WorldPanels, theHelpButtonOpensThePanelFromItsFileAndTheIdleHintReadsTheSameWidget) {
+  setFlag("FLAG_A", true);
+  KRVWorldLoc* scene = show(kHarbour);
+  enter();
+  scene->onButton(GameGuiCreator::BUTTON_HELP, 1);
+  HelpWidget* help = scene->getHelpWidget();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isShown());
+  EXPECT_EQ(help->getMessage(), "A one");
+  EXPECT_FALSE(scene->getGameGui()->getHelpButton()->isEnabled()) << "the help button charges again";
+  run(320);
+  EXPECT_FLOAT_EQ(help->getScale(), 1.0f);
+  click(scene, 50, 50);  // outside the panel, over the area to the cove: only the panel hears it
+  run(320);
+  EXPECT_FALSE(help->isShown());
+  EXPECT_EQ(top(), scene);
+
+  // The idle hint asks the same widget, without moving the texts on.
+  scene->onPlayerIdle();
+  EXPECT_EQ(message(scene), "A one");
+  EXPECT_EQ(scene->getHelpWidget(), help);
+  scene->onChargedButtonUsed();
+  EXPECT_EQ(help->getMessage(), "A two");
+}
+
+TEST_F(WorldPanels, aHelpFileThatDidNotLoadOpensNoPanelAndClicksReachTheScene) {
+  services_.helpFile = "tests/data/game/widgets/help/Missing.xml";
+  setFlag("FLAG_A", true);
+  KRVWorldLoc* scene = show(kHarbour);
+  enter();
+  {
+    AssertCapture reports;
+    scene->onButton(GameGuiCreator::BUTTON_HELP, 1);
+    EXPECT_TRUE(reports.contains("Cann't load help xml file!"));
+  }
+  ASSERT_NE(scene->getHelpWidget(), nullptr);
+  EXPECT_FALSE(scene->getHelpWidget()->isShown());
+  scene->onPlayerIdle();  // no text to show; nothing breaks
+  click(scene, 50, 50);
+  run(400);
+  EXPECT_NE(top(), scene) << "the area took the click: the scene left for the cove";
+}
+
+TEST_F(WorldPanels, aDialogueStepShowsItsLineUntilAClickAndThenItsClosingMessage) {
+  KRVWorldLoc* scene = show(kHarbour);
+  enter();
+  scene->displayDialog(4, "tests/data/game/widgets/dialog/Master.xml");
+  DialogWidget* dialog = widgetOf<DialogWidget>(scene);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getDialogId(), 4);
+  EXPECT_EQ(dialog->getMessage(), "Fair winds!");
+  run(520);
+  EXPECT_EQ(dialog->getAlpha(), 255);
+  click(scene, 50, 50);  // over the area to the cove: the dialogue takes it
+  run(520);
+  EXPECT_EQ(top(), scene);
+  EXPECT_EQ(dialog->getAlpha(), 0);
+  EXPECT_EQ(dialog->getDimAlpha(), 0);
+  EXPECT_EQ(message(scene), "The master waves.");
+  click(scene, 50, 50);  // the spent dialogue lets clicks through
+  run(400);
+  EXPECT_NE(top(), scene);
+}
+
+TEST_F(WorldPanels, aJournalPopUpClosedByAClickPulsesTheButtonAndSendsTheFireBall) {
+  auto* scene = new world_test::PanelScene(kHarbour);
+  restorePoint()->restoreLocation(scene);
+  app_.pushScreen(scene);
+  enter();
+  scene->journalEntry(1, true, false, true, false);
+  JournalPopUp* popUp = widgetOf<JournalPopUp>(scene);
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(popUp->getEntryId(), 1);
+  ASSERT_NE(popUp->getImage(), nullptr);
+  run(320);
+  EXPECT_FALSE(scene->getGameGui()->getJournalButton()->isPulsing());
+  click(scene, 5, 5);
+  run(400);
+  EXPECT_EQ(widgetOf<JournalPopUp>(scene), nullptr) << "the pop-up has gone";
+  EXPECT_TRUE(scene->getGameGui()->getJournalButton()->isPulsing());
+  EXPECT_TRUE(scene->isFireBallFlying());
+  EXPECT_FALSE(scene->isJournalPulsePending());
+  EXPECT_TRUE(world_test::requests().empty());
+}
+
+TEST_F(WorldPanels, aJournalPopUpWithTheLaunchFlagOpensTheJournalAtTheClick) {
+  auto* scene = new world_test::PanelScene(kHarbour);
+  restorePoint()->restoreLocation(scene);
+  app_.pushScreen(scene);
+  enter();
+  scene->journalEntry(1, true, true, false, false);
+  run(320);
+  click(scene, 5, 5);
+  EXPECT_EQ(world_test::requests(), std::vector<std::string>{"journal"}) << "at once, without the shrinking";
+  run(50);
+  EXPECT_EQ(widgetOf<JournalPopUp>(scene), nullptr);
+  EXPECT_FALSE(scene->isFireBallFlying());
 }

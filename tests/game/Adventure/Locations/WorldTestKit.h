@@ -53,22 +53,33 @@ class MarkerScreen : public ScreenBase {
   void init() override {}
 };
 
+// The scene's own panels and pop-ups; the screens of other parts are recorded.
 template <typename Base>
-class Recording : public Base {
+class WithPanels : public Base {
  public:
-  explicit Recording(int id) : Base(id) {}
+  explicit WithPanels(int id) : Base(id) {}
 
  protected:
   ScreenBase* makeMainMenu() override { return new MarkerScreen("main menu"); }
   ScreenBase* makeOutroPlayer() override { return new MarkerScreen("outro"); }
   void openOptionsMenu() override { requests().push_back("options"); }
   void openJournalScreen() override { requests().push_back("journal"); }
+};
+
+// The pop-ups are recorded as well.
+template <typename Base>
+class Recording : public WithPanels<Base> {
+ public:
+  explicit Recording(int id) : WithPanels<Base>(id) {}
+
+ protected:
   void showJournalPopUp(int entryId) override { requests().push_back("journal pop-up " + std::to_string(entryId)); }
   void showVideoPopUp(int videoId) override { requests().push_back("video pop-up " + std::to_string(videoId)); }
 };
 
 using Scene = Recording<KRVWorldLoc>;
 using Forge = Recording<KRVAsgardForge>;
+using PanelScene = WithPanels<KRVWorldLoc>;
 
 inline int idOf(const LocationDescriptor::Attributes& attributes) {
   return GeneratorRegistration::attributeInt(attributes, "id", -1);
@@ -88,8 +99,12 @@ class Services : public ProfileServices {
   std::string getSaveDirectory() const override { return TestFiles::outputFolder() + "/"; }
   std::string getConfigValue(const std::string& role) const override {
     if (role == "ActionAreaBlinkPos") return "tests/data/world/BlinkCoordinates.xml";
+    if (role == "RewardItemWidget") return "tests/data/game/widgets/reward/Reward.xml";
+    if (role == "Help") return helpFile;
+    if (role == "Journal") return "tests/data/journal/Book.xml";
     return std::string();
   }
+  std::string helpFile = "tests/data/game/widgets/help/Help.xml";
 };
 
 class WorldTest : public ::testing::Test {
