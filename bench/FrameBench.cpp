@@ -1,0 +1,74 @@
+#include "FrameBench.h"
+
+#include "Clock.h"
+#include "GLGraphics.h"
+#include "MainThreadSampler.h"
+#include "SDLGameApp.h"
+
+FrameBench::FrameBench(SDLGameApp& app, MainThreadSampler* sampler, int rounds, int framesPerBlock)
+    : app_(app), sampler_(sampler), rounds_(rounds), framesPerBlock_(framesPerBlock) {
+  app_.setSleepFunction([](uint32_t) {});
+  app_.setFrameObserver([this](SDLGameApp::FramePoint point) {
+    const bool sampling = sampler_ && sampler_->isRunning();
+    if (point == SDLGameApp::FRAME_UPDATE) {
+      workStart_ = threadCpuMs();
+      if (sampling) sampler_->setCounting(true);
+    } else {
+      if (sampling) sampler_->setCounting(false);
+      workSum_ += threadCpuMs() - workStart_;
+    }
+  });
+}
+
+void FrameBench::settle(int frames) {
+  for (int i = 0; i < frames; ++i) app_.runFrame();
+}
+
+void FrameBench::clearStack() {
+  while (app_.topScreen()) app_.popScreenNow();
+  // The popped screens are deleted at the end of a loop pass.
+  app_.runFrame();
+}
+
+double FrameBench::emptyFrameMs(int frames) {
+  GLGraphics* graphics = app_.getGraphics();
+  const double start = wallMs();
+  for (int i = 0; i < frames; ++i) {
+    graphics->loadIdentity();
+    graphics->clear();
+    graphics->swapBuffers();
+  }
+  return (wallMs() - start) / frames;
+}
+
+double FrameBench::loopFrameMs(int frames, double* workMs) {
+  workSum_ = 0.0;
+  const double start = wallMs();
+  for (int i = 0; i < frames; ++i) app_.runFrame();
+  const double perFrame = (wallMs() - start) / frames;
+  if (workMs) *workMs = workSum_ / frames;
+  return perFrame;
+}
+
+FrameFigures FrameBench::measureStack() {
+  FrameFigures figures;
+  if (sampler_) sampler_->reset();
+  for (int round = 0; round < rounds_; ++round) {
+    // Single frames in turn: a burst of load elsewhere lands on both kinds alike.
+    double empty = 0.0, frame = 0.0, work = 0.0;
+    for (int i = 0; i < framesPerBlock_; ++i) {
+      empty += emptyFrameMs(1);
+      double frameWork = 0.0;
+      frame += loopFrameMs(1, &frameWork);
+      work += frameWork;
+    }
+    empty /= framesPerBlock_;
+    frame /= framesPerBlock_;
+    figures.emptyMs.add(empty);
+    figures.frameMs.add(frame);
+    figures.ratio.add(frame / empty);
+    figures.workMs.add(work / framesPerBlock_);
+  }
+  if (sampler_ && sampler_->isRunning()) figures.textShare = sampler_->shareInside("9AngelFont8drawText");
+  return figures;
+}
