@@ -24,13 +24,14 @@ TexCoords texCoords(Texture* texture, const UVRect& uv) {
   return TexCoords{uv.left / w, uv.right / w, uv.top / h, uv.bottom / h};
 }
 
-// The state every textured draw starts from: its colour, texturing on, the texture bound,
-// a pushed matrix (the caller pops it); returns the region as texture coordinates.
+// The state every textured draw starts from: its colour, texturing on, the texture bound;
+// returns the region as texture coordinates. The model-view matrix is left alone: on a
+// software rasteriser every matrix change costs several times the quad itself, and text
+// draws one quad per glyph.
 TexCoords beginTextured(Texture* texture, const UVRect& uv, const Color& color) {
   setColor(color);
   glEnable(GL_TEXTURE_2D);
   texture->bind();
-  glPushMatrix();
   return texCoords(texture, uv);
 }
 
@@ -56,9 +57,13 @@ void GLGraphics::initWindow(int width, int height, int depthRange) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_COLOR_MATERIAL);
   glLoadIdentity();
+  plainTranslation_ = true;
 }
 
-void GLGraphics::loadIdentity() { glLoadIdentity(); }
+void GLGraphics::loadIdentity() {
+  glLoadIdentity();
+  plainTranslation_ = true;
+}
 
 void GLGraphics::clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
@@ -77,6 +82,7 @@ void GLGraphics::set2DMode(int width, int height, int depthRange) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_COLOR_MATERIAL);
   glLoadIdentity();
+  plainTranslation_ = true;
 }
 
 void GLGraphics::set3DMode(int width, int height, int depthRange) {
@@ -99,6 +105,7 @@ void GLGraphics::set3DMode(int width, int height, int depthRange) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_COLOR_MATERIAL);
   glLoadIdentity();
+  plainTranslation_ = true;
 }
 
 void GLGraphics::swapBuffers() { SDL_GL_SwapBuffers(); }
@@ -130,19 +137,37 @@ void GLGraphics::drawTextureScaled(int x, int y, unsigned width, unsigned height
   const float z = static_cast<float>(getDepth());
   TexCoords t = beginTextured(texture, uv, color);
   const float w = static_cast<float>(width), h = static_cast<float>(height);
-  glTranslatef(w * 0.5f, h * 0.5f, 0.0f);
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  if (!plainTranslation_) {
+    // Rotated or scaled: the quad centred on the origin under a translation by half its
+    // size, whose rounding differs from the corners' under such a matrix.
+    glPushMatrix();
+    glTranslatef(w * 0.5f, h * 0.5f, 0.0f);
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2f(t.right, t.top);
+    glVertex3f(fx + w / 2, fy - h / 2, z);
+    glTexCoord2f(t.left, t.top);
+    glVertex3f(fx - w / 2, fy - h / 2, z);
+    glTexCoord2f(t.right, t.bottom);
+    glVertex3f(fx + w / 2, fy + h / 2, z);
+    glTexCoord2f(t.left, t.bottom);
+    glVertex3f(fx - w / 2, fy + h / 2, z);
+    glEnd();
+    glPopMatrix();
+    return;
+  }
+  // Under a plain translation the rectangle's corners give the very same pixels.
+  const float left = fx, top = fy, right = fx + w, bottom = fy + h;
   glBegin(GL_TRIANGLE_STRIP);
   glTexCoord2f(t.right, t.top);
-  glVertex3f(fx + w / 2, fy - h / 2, z);
+  glVertex3f(right, top, z);
   glTexCoord2f(t.left, t.top);
-  glVertex3f(fx - w / 2, fy - h / 2, z);
+  glVertex3f(left, top, z);
   glTexCoord2f(t.right, t.bottom);
-  glVertex3f(fx + w / 2, fy + h / 2, z);
+  glVertex3f(right, bottom, z);
   glTexCoord2f(t.left, t.bottom);
-  glVertex3f(fx - w / 2, fy + h / 2, z);
+  glVertex3f(left, bottom, z);
   glEnd();
-  glPopMatrix();
 }
 
 void GLGraphics::enableBlending(bool enable) {
@@ -150,9 +175,17 @@ void GLGraphics::enableBlending(bool enable) {
   else glDisable(GL_BLEND);
 }
 
-void GLGraphics::pushMatrix() { glPushMatrix(); }
+void GLGraphics::pushMatrix() {
+  glPushMatrix();
+  pushedKinds_.push_back(plainTranslation_);
+}
 
-void GLGraphics::popMatrix() { glPopMatrix(); }
+void GLGraphics::popMatrix() {
+  glPopMatrix();
+  if (pushedKinds_.empty()) return;
+  plainTranslation_ = pushedKinds_.back();
+  pushedKinds_.pop_back();
+}
 
 void GLGraphics::drawLine(const PointF& from, const PointF& to, float width, bool smooth, const Color& color) {
   const float z = static_cast<float>(getDepth());
@@ -178,9 +211,15 @@ void GLGraphics::enableClipping(bool enable) {
 
 void GLGraphics::translate(float x, float y) { glTranslatef(x, y, 0.0f); }
 
-void GLGraphics::rotate(float angle, float x, float y, float z) { glRotatef(angle, x, y, z); }
+void GLGraphics::rotate(float angle, float x, float y, float z) {
+  glRotatef(angle, x, y, z);
+  plainTranslation_ = false;
+}
 
-void GLGraphics::scale(float x, float y) { glScalef(x, y, 1.0f); }
+void GLGraphics::scale(float x, float y) {
+  glScalef(x, y, 1.0f);
+  plainTranslation_ = false;
+}
 
 void GLGraphics::markOutline(int x, int y, Texture* texture, int t, float alphaRef, int width, int height,
                              const UVRect& uv) {
@@ -245,5 +284,4 @@ void GLGraphics::drawTextureQuad(Texture* texture, const PointF& p1, const Point
   glTexCoord2f(t.left, t.bottom);
   glVertex3f(p4.x, p4.y, z);
   glEnd();
-  glPopMatrix();
 }

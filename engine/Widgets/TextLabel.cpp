@@ -67,7 +67,9 @@ void TextLabel::render(Graphics* graphics, ScreenBase* owner) {
     x = static_cast<int>((w - textWidth) * 0.5);
     y = static_cast<int>((h - font_->getLineHeight()) * 0.5);
   }
-  graphics->fillRect(x, y, w, h, backgroundColor_);
-  font_->drawText(graphics, x, y + 2, text_, shadowColor_);
+  // Fully transparent parts leave every pixel as it was (text always blends): skip them,
+  // each glyph is a quad of its own.
+  if (backgroundColor_.a != 0) graphics->fillRect(x, y, w, h, backgroundColor_);
+  if (shadowColor_.a != 0) font_->drawText(graphics, x, y + 2, text_, shadowColor_);
   font_->drawText(graphics, x, y, text_, labelColor_);
 }

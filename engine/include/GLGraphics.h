@@ -1,6 +1,8 @@
 #ifndef KGE_GL_GRAPHICS_H
 #define KGE_GL_GRAPHICS_H
 
+#include <vector>
+
 #include "Graphics.h"
 
 // Graphics over OpenGL 1.x in immediate mode. The state one operation leaves behind is
@@ -50,6 +52,11 @@ class GLGraphics : public Graphics {
 
   float windowWidth_ = 0.0f;
   float windowHeight_ = 0.0f;
+  // Whether the model-view holds nothing but a translation, for this matrix and each
+  // pushed one: then a scaled draw puts its rectangle straight into the vertices. Code
+  // that changes the matrix with GL itself must restore it before drawing through here.
+  bool plainTranslation_ = true;
+  std::vector<bool> pushedKinds_;
 };
 
 #endif

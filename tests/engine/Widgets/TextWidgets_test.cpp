@@ -188,6 +188,11 @@ TEST_F(TextWidgetsTest, textLabelAlignmentKeywords) {
     element.SetAttribute("label", "TEST_ONE_LINE");
     element.SetAttribute("labelRect", "Rect(0,0,200,100)");
     if (*c.keyword) element.SetAttribute("alignment", c.keyword);
+    // Seen colours: a transparent background or shadow is not drawn at all.
+    TiXmlElement colors("Color");
+    colors.SetAttribute("background", "Color(10,20,30,255)");
+    colors.SetAttribute("shadow", "Color(0,0,0,128)");
+    element.InsertEndChild(colors);
     std::unique_ptr<TextLabel> label(TextLabel::initFromXml(&element, &resources_));
     ASSERT_TRUE(label);
     font_->drawn.clear();
@@ -199,6 +204,28 @@ TEST_F(TextWidgetsTest, textLabelAlignmentKeywords) {
     EXPECT_EQ(c.y + 2, font_->drawn[0].y);  // the shadow
     ASSERT_EQ(1u, canvas.fills.size());
     EXPECT_EQ(c.x, canvas.fills[0].x);  // the background moves with the text
+  }
+}
+
+TEST_F(TextWidgetsTest, textLabelSkipsOnlyTheFullyTransparentBackgroundAndShadow) {
+  struct Case {
+    int backgroundAlpha;
+    int shadowAlpha;
+    size_t fills;
+    size_t texts;  // shadow and text
+  };
+  const std::vector<Case> cases = {{0, 0, 0, 1}, {1, 0, 1, 1}, {0, 1, 0, 2}, {255, 255, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.backgroundAlpha) + "/" + std::to_string(c.shadowAlpha));
+    TextLabel label("abc", font_, 0, Color(255, 255, 255, 255), Color(40, 50, 60, static_cast<uint8_t>(c.backgroundAlpha)),
+                    Color(0, 0, 0, static_cast<uint8_t>(c.shadowAlpha)));
+    label.setRect(0, 0, 100, 30);
+    font_->drawn.clear();
+    RecordingGraphics canvas;
+    label.render(&canvas, nullptr);
+    EXPECT_EQ(c.fills, canvas.fills.size());
+    ASSERT_EQ(c.texts, font_->drawn.size());
+    EXPECT_EQ(Color(255, 255, 255, 255), font_->drawn.back().color) << "the text itself comes last";
   }
 }
 
