@@ -49,6 +49,7 @@ void WidgetManager::addWidget(Widget* widget) {
     widget->setBounds(bounds);
   }
   widgets_.push_front(widget);
+  ++listChanges_;
   sortWidgets();
   widget->attachToWidgetManager(this);
   refreshHover(widget, false);
@@ -65,6 +66,7 @@ void WidgetManager::removeWidget(Widget* widget) {
 
 void WidgetManager::forgetWidget(Widget* widget) {
   widgets_.remove(widget);
+  ++listChanges_;
   overlayEntries_.erase(std::remove_if(overlayEntries_.begin(), overlayEntries_.end(),
                                        [widget](const std::pair<Widget*, int>& entry) {
                                          return entry.first == widget;
@@ -78,8 +80,9 @@ void WidgetManager::forgetWidget(Widget* widget) {
 void WidgetManager::update(int dt, ScreenBase* owner) {
   if (!owner) return;
   listModified_ = false;
+  const unsigned changes = listChanges_;
   for (Widget* widget : snapshotLowestFirst()) {
-    if (!hasWidget(widget)) continue;
+    if (listChanges_ != changes && !hasWidget(widget)) continue;
     widget->update(dt, owner);
     if (listModified_) {
       currentWidget_ = nullptr;
@@ -88,9 +91,10 @@ void WidgetManager::update(int dt, ScreenBase* owner) {
   }
 }
 
-void WidgetManager::drawAtItsPosition(Widget* widget, Graphics* graphics, ScreenBase* owner, bool overlay) {
+void WidgetManager::drawAtItsPosition(Widget* widget, Graphics* graphics, ScreenBase* owner, bool overlay,
+                                      bool recheck) {
   // Widgets dropped (or hidden) by an earlier widget's drawing in this pass are passed over.
-  if (!hasWidget(widget) || !widget->isVisible()) return;
+  if ((recheck && !hasWidget(widget)) || !widget->isVisible()) return;
   const Rect& bounds = widget->getBounds();
   graphics->pushMatrix();
   graphics->translate(static_cast<float>(bounds.x), static_cast<float>(bounds.y));
@@ -104,14 +108,21 @@ void WidgetManager::drawAtItsPosition(Widget* widget, Graphics* graphics, Screen
 
 void WidgetManager::render(Graphics* graphics, ScreenBase* owner) {
   overlayEntries_.clear();
-  for (Widget* widget : snapshotLowestFirst()) drawAtItsPosition(widget, graphics, owner, false);
+  const unsigned changes = listChanges_;
+  for (Widget* widget : snapshotLowestFirst()) {
+    drawAtItsPosition(widget, graphics, owner, false, listChanges_ != changes);
+  }
   std::stable_sort(overlayEntries_.begin(), overlayEntries_.end(),
                    [](const std::pair<Widget*, int>& a, const std::pair<Widget*, int>& b) {
                      return a.second < b.second;
                    });
   // Copy: an overlay's drawing may queue or drop entries.
   const std::vector<std::pair<Widget*, int>> entries = overlayEntries_;
-  for (const auto& entry : entries) drawAtItsPosition(entry.first, graphics, owner, true);
+  // A widget dropped before the copy took its entries with it.
+  const unsigned overlayChanges = listChanges_;
+  for (const auto& entry : entries) {
+    drawAtItsPosition(entry.first, graphics, owner, true, listChanges_ != overlayChanges);
+  }
   overlayEntries_.clear();
 }
 

@@ -71,8 +71,9 @@ class WidgetManager : public InputListener, public ReferenceCountable {
   int toScreenY(int y) const;
   // Snapshot of the list for walks that may add or remove widgets.
   std::vector<Widget*> snapshotLowestFirst() const;
-  // Push, translate to the widget's (x, y), its render or renderOverlay, pop.
-  void drawAtItsPosition(Widget* widget, Graphics* graphics, ScreenBase* owner, bool overlay);
+  // Push, translate to the widget's (x, y), its render or renderOverlay, pop. With
+  // recheck, a widget no longer listed is passed over.
+  void drawAtItsPosition(Widget* widget, Graphics* graphics, ScreenBase* owner, bool overlay, bool recheck);
   // The current widget gets a leave and the move and becomes the drag widget.
   void startDrag(MouseEvent* event);
 
@@ -82,6 +83,9 @@ class WidgetManager : public InputListener, public ReferenceCountable {
   Widget* dragWidget_ = nullptr;
   Widget* focusedWidget_ = nullptr;
   bool listModified_ = false;
+  // Counts every addition and removal: a pass over a snapshot looks a widget up in the
+  // list only once this moved during the pass, so a pass stays linear in the widgets.
+  unsigned listChanges_ = 0;
   ScreenBase* owner_ = nullptr;  // not owned
   bool inputEnabled_ = false;
 };

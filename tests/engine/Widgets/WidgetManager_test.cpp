@@ -99,8 +99,10 @@ class DrawingWidget : public Widget {
   void renderOverlay(Graphics* graphics, ScreenBase* owner) override {
     (void)owner;
     graphics->drawRect(0, 0, id_, 0, Color::white);
+    if (onOverlay) onOverlay();
   }
   std::function<void()> onRender;
+  std::function<void()> onOverlay;
 
  private:
   int id_;
@@ -633,6 +635,66 @@ TEST_F(WidgetManagerTest, widgetRemovedWhileDrawingIsNotDrawnAgain) {
   manager.render(&g, nullptr);
   EXPECT_EQ(g.callsNamed("fillRect").size(), 1u);
   EXPECT_EQ(g.callsNamed("drawRect").size(), 0u);
+}
+
+TEST_F(WidgetManagerTest, widgetsDroppedByAnEarlierWidgetMidPassAreNotReached) {
+  // Every way a widget can leave the list while an earlier one runs, in each pass: the
+  // passes walk a copy of the list, and a widget gone from it must not be touched (the
+  // address sanitizer sees a deleted one).
+  enum Pass { UPDATE, DRAW, OVERLAY };
+  struct Case {
+    const char* what;
+    Pass pass;
+    bool deleted;  // deleted while attached, else removed
+  };
+  const std::vector<Case> cases = {{"removed in update", UPDATE, false}, {"deleted in update", UPDATE, true},
+                                   {"removed in draw", DRAW, false},     {"deleted in draw", DRAW, true},
+                                   {"deleted in overlay", OVERLAY, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WidgetManager local(nullptr);
+    EmptyScreen owner;
+    // Lowest layer first: the first one acts, the second is dropped, the third stays.
+    auto* first = new DrawingWidget(1, 0, 0, 1, c.pass == OVERLAY ? 1 : -1);
+    auto* second = new DrawingWidget(2, 0, 0, 2, c.pass == OVERLAY ? 2 : -1);
+    auto* third = new DrawingWidget(3, 0, 0, 3);
+    for (Widget* widget : {static_cast<Widget*>(first), static_cast<Widget*>(second), static_cast<Widget*>(third)}) {
+      local.addWidget(widget);
+    }
+    auto drop = [&]() {
+      if (!local.hasWidget(second)) return;
+      if (c.deleted) {
+        delete second;
+      } else {
+        local.removeWidget(second);
+        delete second;
+      }
+    };
+    RecordingGraphics g;
+    if (c.pass == UPDATE) {
+      LoggingWidget* updater = new LoggingWidget("updater", &log, 0, 0, 1, 1, 0);
+      updater->setZ(1);
+      local.addWidget(updater);
+      updater->onUpdate = drop;
+      local.update(16, &owner);
+      local.removeWidget(updater);
+      delete updater;
+    } else if (c.pass == DRAW) {
+      first->onRender = drop;
+      local.render(&g, nullptr);
+      EXPECT_EQ(g.callsNamed("fillRect").size(), 2u) << "the first and the third";
+    } else {
+      // The first's overlay comes before the second's and drops it.
+      first->onOverlay = drop;
+      local.render(&g, nullptr);
+      EXPECT_EQ(g.callsNamed("drawRect").size(), 1u) << "the first's overlay only";
+    }
+    EXPECT_FALSE(local.hasWidget(second));
+    local.removeWidget(first);
+    local.removeWidget(third);
+    delete first;
+    delete third;
+  }
 }
 
 TEST(WidgetManagerScreen, widgetsAddedDuringTheWalksJoinSafely) {
