@@ -72,3 +72,29 @@ FrameFigures FrameBench::measureStack() {
   if (sampler_ && sampler_->isRunning()) figures.textShare = sampler_->shareInside("9AngelFont8drawText");
   return figures;
 }
+
+void FrameBench::measureTurns(const std::vector<DrawStep>& steps, std::vector<Stats>* frameMs,
+                              std::vector<Stats>* workMs) {
+  GLGraphics* graphics = app_.getGraphics();
+  frameMs->assign(steps.size(), Stats());
+  workMs->assign(steps.size(), Stats());
+  for (int round = 0; round < rounds_; ++round) {
+    std::vector<double> wall(steps.size(), 0.0), work(steps.size(), 0.0);
+    for (int i = 0; i < framesPerBlock_; ++i) {
+      for (size_t kind = 0; kind < steps.size(); ++kind) {
+        const double start = wallMs();
+        graphics->loadIdentity();
+        graphics->clear();
+        const double workStart = threadCpuMs();
+        if (steps[kind]) steps[kind](graphics);
+        work[kind] += threadCpuMs() - workStart;
+        graphics->swapBuffers();
+        wall[kind] += wallMs() - start;
+      }
+    }
+    for (size_t kind = 0; kind < steps.size(); ++kind) {
+      (*frameMs)[kind].add(wall[kind] / framesPerBlock_);
+      (*workMs)[kind].add(work[kind] / framesPerBlock_);
+    }
+  }
+}

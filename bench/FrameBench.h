@@ -3,9 +3,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Stats.h"
 
+class Graphics;
 class MainThreadSampler;
 class SDLGameApp;
 
@@ -31,6 +33,10 @@ class FrameBench {
   void clearStack();
   // The screens on the stack now against the empty frame.
   FrameFigures measureStack();
+  // Frames of several kinds in turn, each cleared and swapped, its drawing step timed as
+  // main-thread work; an empty step is the empty frame. Per kind: frame wall time and work.
+  using DrawStep = std::function<void(Graphics* graphics)>;
+  void measureTurns(const std::vector<DrawStep>& steps, std::vector<Stats>* frameMs, std::vector<Stats>* workMs);
   // Wall time per frame of `frames` clear + swap frames.
   double emptyFrameMs(int frames);
   // Wall time per frame of `frames` passes of the loop; the main thread's work in

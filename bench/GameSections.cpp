@@ -109,30 +109,34 @@ void text(FrameBench& bench, int labels, int glyphs) {
 
 void widgets(FrameBench& bench, int count) {
   std::unique_ptr<GLTexture> sprite(new GLTexture(kSprite, nullptr));
+  Texture* texture = sprite.get();
   double overheadPerWidget[2] = {0.0, 0.0};
   const int counts[2] = {count / 4, count};
   for (int pass = 0; pass < 2; ++pass) {
     const int n = counts[pass];
-    BenchScreen* asWidgets = pushScreen(bench, new BenchScreen());
-    for (int i = 0; i < n; ++i) asWidgets->addWidget(new ImageWidget(sprite.get(), spriteX(i), spriteY(i), false, i));
-    bench.settle(30);
-    const FrameFigures widgetFigures = bench.measureStack();
-    Texture* texture = sprite.get();
-    pushScreen(bench, new BenchScreen([texture, n](Graphics* graphics) {
-      for (int i = 0; i < n; ++i) graphics->drawTexture(spriteX(i), spriteY(i), texture, Color::white);
-    }));
-    bench.settle(30);
-    const FrameFigures directFigures = bench.measureStack();
-    bench.clearStack();
+    // Off the stack: its passes are run by hand, in turn with the direct drawing.
+    BenchScreen asWidgets;
+    for (int i = 0; i < n; ++i) asWidgets.addWidget(new ImageWidget(texture, spriteX(i), spriteY(i), false, i));
+    std::vector<Stats> frameMs, workMs;
+    bench.measureTurns({FrameBench::DrawStep(),
+                        [&asWidgets](Graphics* graphics) {
+                          asWidgets.update(16);
+                          asWidgets.render(graphics);
+                        },
+                        [texture, n](Graphics* graphics) {
+                          for (int i = 0; i < n; ++i) {
+                            graphics->drawTexture(spriteX(i), spriteY(i), texture, Color::white);
+                          }
+                        }},
+                       &frameMs, &workMs);
     const std::string what = std::to_string(n) + " sprites";
-    printFigures(what + " as widgets", widgetFigures);
-    printFigures(what + " drawn directly", directFigures);
-    const double ratio = widgetFigures.ratio.median() / directFigures.ratio.median();
-    std::printf("bench: %-34s %.2f x (frames, each against its empty frame)\n", (what + " widgets / direct").c_str(),
-                ratio);
-    overheadPerWidget[pass] =
-        (widgetFigures.workMs.median() - directFigures.workMs.median()) / n * 1000.0;
-    std::printf("bench: %-34s %.2f us main-thread work per widget\n", (what + " widget overhead").c_str(),
+    std::printf("bench: %-34s %s ms empty, %s ms as widgets, %s ms drawn directly\n", (what + " frames").c_str(),
+                frameMs[0].format(2).c_str(), frameMs[1].format(2).c_str(), frameMs[2].format(2).c_str());
+    std::printf("bench: %-34s %.2f x (frame as widgets / frame drawn directly)\n", (what + " widgets / direct").c_str(),
+                frameMs[1].median() / frameMs[2].median());
+    overheadPerWidget[pass] = (workMs[1].median() - workMs[2].median()) / n * 1000.0;
+    std::printf("bench: %-34s %s ms as widgets, %s ms directly: %.2f us per widget\n",
+                (what + " main-thread work").c_str(), workMs[1].format(2).c_str(), workMs[2].format(2).c_str(),
                 overheadPerWidget[pass]);
   }
   if (overheadPerWidget[0] > 0.0) {
