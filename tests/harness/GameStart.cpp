@@ -59,4 +59,18 @@ std::string keepScreenshot(Harness& harness, const std::string& name) {
   return file;
 }
 
+void typeText(Harness& harness, const std::string& text) {
+  for (char c : text) {
+    const bool upper = c >= 'A' && c <= 'Z';
+    const SDLKey key = static_cast<SDLKey>(upper ? c - 'A' + 'a' : c);
+    harness.keyPress(harness.now() + 20, key, upper ? KMOD_LSHIFT : KMOD_NONE, static_cast<Uint16>(c));
+    harness.runUntil(harness.now() + 80);
+  }
+}
+
+void pressEnter(Harness& harness) {
+  harness.keyPress(harness.now() + 20, SDLK_RETURN, KMOD_NONE, 13);
+  harness.runUntil(harness.now() + 80);
+}
+
 }  // namespace GameStart

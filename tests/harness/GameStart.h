@@ -1,10 +1,12 @@
 #ifndef KGE_TESTS_HARNESS_GAME_START_H
 #define KGE_TESTS_HARNESS_GAME_START_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-class Harness;
+#include "Harness.h"
+#include "ScreenBase.h"
 
 // How the real game's scenarios get past its start: the logo clips it plays first.
 namespace GameStart {
@@ -16,6 +18,44 @@ std::vector<std::string> skipLogos(Harness& harness, bool screenshots = false);
 // F8, and the picture copied as <name>.bmp into $KGE_TEST_OUTPUT (where CI keeps what a
 // test leaves) when that is set; returns the game's own file name, empty when none came.
 std::string keepScreenshot(Harness& harness, const std::string& name);
+// Keys as the name entry gets them: each character with its Unicode value, capitals with
+// Shift; then Return.
+void typeText(Harness& harness, const std::string& text);
+void pressEnter(Harness& harness);
+
+// The top screen as a T, null when it is another.
+template <typename T>
+T* top(Harness& harness) {
+  return dynamic_cast<T*>(harness.app().topScreen());
+}
+
+// The top screen as a T once it has entered.
+template <typename T>
+T* entered(Harness& harness) {
+  T* screen = top<T>(harness);
+  return screen && screen->getPhase() == ScreenBase::PHASE_DONE ? screen : nullptr;
+}
+
+// The screen's widget of type T with the id, null when none.
+template <typename T>
+T* widgetOf(ScreenBase* screen, int id) {
+  if (!screen) return nullptr;
+  for (Widget* widget : screen->getWidgets()) {
+    auto* typed = dynamic_cast<T*>(widget);
+    if (typed && typed->getId() == id) return typed;
+  }
+  return nullptr;
+}
+
+// Frames until the condition holds (scripted time, at most maxMs); false when it never did.
+template <typename Condition>
+bool waitFor(Harness& harness, Condition done, uint32_t maxMs = 5000) {
+  const uint32_t end = harness.now() + maxMs;
+  while (!done()) {
+    if (harness.now() >= end || !harness.frame()) return false;
+  }
+  return true;
+}
 
 }  // namespace GameStart
 

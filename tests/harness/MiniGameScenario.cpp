@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <queue>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "ApplicationConfig.h"
@@ -11,7 +15,9 @@
 #include "Logic/JourneyManager.h"
 #include "Menus/JourneyLocationLauncher.h"
 #include "Menus/MainMenu.h"
+#include "MiniGames/MgSliderPuzzle.h"
 #include "MiniGames/MiniGameBase.h"
+#include "MiniGames/SliderTile.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
 #include "Point.h"
@@ -175,6 +181,60 @@ std::string screenshot(Harness& harness) {
     return name;
   }
   return "";
+}
+
+namespace {
+
+// The board as a string: for each rectangle the index of the tile on it, '#' for the hole.
+std::string boardOf(const MgSliderPuzzle& puzzle) {
+  std::string board(puzzle.getRects().size(), '#');
+  for (const SliderTile* tile : puzzle.getTiles()) {
+    if (tile->isVisible()) board[tile->getRectIndex()] = static_cast<char>('A' + tile->getTileIndex());
+  }
+  return board;
+}
+
+bool solved(const std::string& board, const MgSliderPuzzle& puzzle) {
+  for (size_t rect = 0; rect < board.size(); ++rect) {
+    if (board[rect] == '#') continue;
+    const SliderTile* tile = puzzle.getTiles()[board[rect] - 'A'];
+    bool placed = false;
+    for (int location : tile->getValidLocations()) placed = placed || location == static_cast<int>(rect);
+    if (!placed) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> solveSlider(const MgSliderPuzzle& puzzle, int columns) {
+  const std::string start = boardOf(puzzle);
+  std::map<std::string, std::pair<std::string, int>> cameFrom;
+  std::queue<std::string> open;
+  open.push(start);
+  cameFrom[start] = {"", -1};
+  const int cells = static_cast<int>(start.size());
+  while (!open.empty()) {
+    const std::string board = open.front();
+    open.pop();
+    if (solved(board, puzzle)) {
+      std::vector<int> clicks;
+      for (std::string at = board; cameFrom[at].second >= 0; at = cameFrom[at].first) clicks.insert(clicks.begin(), cameFrom[at].second);
+      return clicks;
+    }
+    const int hole = static_cast<int>(board.find('#'));
+    const int neighbours[] = {hole - columns, hole + columns, hole % columns ? hole - 1 : -1,
+                              hole % columns != columns - 1 ? hole + 1 : -1};
+    for (int from : neighbours) {
+      if (from < 0 || from >= cells) continue;
+      std::string next = board;
+      std::swap(next[hole], next[from]);
+      if (cameFrom.count(next)) continue;
+      cameFrom[next] = {board, from};
+      open.push(next);
+    }
+  }
+  return {};
 }
 
 int topLocationId(Harness& harness) {

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Harness;
 class MessageDialogSimple;
+class MgSliderPuzzle;
 class MiniGameBase;
 class Profile;
 class ScreenBase;
@@ -33,6 +35,9 @@ void clickWidget(Harness& harness, const Widget* widget);
 void clickAt(Harness& harness, int x, int y);
 // F8; returns the picture's file name (empty when none was written).
 std::string screenshot(Harness& harness);
+// The rectangles to click, in order, that bring the slider's shuffled board to a solved
+// one (breadth-first over the hole's moves); empty when none does.
+std::vector<int> solveSlider(const MgSliderPuzzle& puzzle, int columns);
 // The top screen's location id, -1 when it is no location.
 int topLocationId(Harness& harness);
 

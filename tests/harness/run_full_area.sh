@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Runs one harness scenario on an X server of its own at the sample game's 1366 x 768.
-# A freshly started (or loaded) X server now and then refuses the first connection: the
+# Runs harness scenarios one after the other, each on an X server of its own at the sample
+# game's 1366 x 768, stopping at the first that fails. --fresh-home empties $XDG_DATA_HOME
+# first, for runs that start as a first start and go on over several starts.
+# A freshly started (or loaded) X server now and then refuses the first connection: a
 # scenario starts again when that is why it ended before it began (a scenario that ran
 # has left its files behind and is never run twice).
-#   run_full_area.sh <harness> <scenario>
+#   run_full_area.sh <harness> [--fresh-home] <scenario>...
 set -uo pipefail
 harness=$1
-scenario=$2
+shift
+if [ "${1:-}" = "--fresh-home" ]; then
+  shift
+  [ -n "${XDG_DATA_HOME:-}" ] && rm -rf "$XDG_DATA_HOME"
+fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-status=1
-for start in 1 2 3; do
-  xvfb-run -a -s "-screen 0 1366x768x24" "$harness" --scenario "$scenario" > "$log" 2>&1
-  status=$?
-  grep -q "^\[harness\]" "$log" && break
-  grep -q "open X11 display" "$log" || break
-  echo "[harness] the X server refused the connection (start $start)"
-  sleep 1
+for scenario in "$@"; do
+  status=1
+  for start in 1 2 3; do
+    xvfb-run -a -s "-screen 0 1366x768x24" "$harness" --scenario "$scenario" > "$log" 2>&1
+    status=$?
+    grep -q "^\[harness\]" "$log" && break
+    grep -q "open X11 display" "$log" || break
+    echo "[harness] the X server refused the connection (start $start)"
+    sleep 1
+  done
+  cat "$log"
+  [ "$status" -eq 0 ] || exit $status
 done
-cat "$log"
-exit $status
+exit 0

@@ -34,43 +34,16 @@
 
 namespace {
 
-template <typename T>
-T* top(Harness& harness) {
-  return dynamic_cast<T*>(harness.app().topScreen());
-}
-
-template <typename T>
-T* widgetOf(ScreenBase* screen, int id) {
-  if (!screen) return nullptr;
-  for (Widget* widget : screen->getWidgets()) {
-    auto* typed = dynamic_cast<T*>(widget);
-    if (typed && typed->getId() == id) return typed;
-  }
-  return nullptr;
-}
+using GameStart::entered;
+using GameStart::top;
+using GameStart::waitFor;
+using GameStart::widgetOf;
 
 kge::Dialog* dialogOf(ScreenBase* screen) {
   if (!screen) return nullptr;
   for (Widget* widget : screen->getWidgets())
     if (auto* dialog = dynamic_cast<kge::Dialog*>(widget)) return dialog;
   return nullptr;
-}
-
-// Frames until the condition holds (scripted time, at most maxMs); false when it never did.
-template <typename Condition>
-bool waitFor(Harness& harness, Condition done, uint32_t maxMs = 5000) {
-  const uint32_t end = harness.now() + maxMs;
-  while (!done()) {
-    if (harness.now() >= end || !harness.frame()) return false;
-  }
-  return true;
-}
-
-// The screen on top once it has entered.
-template <typename T>
-T* entered(Harness& harness) {
-  T* screen = top<T>(harness);
-  return screen && screen->getPhase() == ScreenBase::PHASE_DONE ? screen : nullptr;
 }
 
 // A click on the middle of a widget, in window coordinates.
@@ -84,20 +57,6 @@ bool press(Harness& harness, Widget* widget, uint32_t after = 20) {
   harness.click(harness.now() + after + 40, x, y);
   harness.runUntil(harness.now() + after + 120);
   return true;
-}
-
-void type(Harness& harness, const std::string& text) {
-  for (char c : text) {
-    const bool upper = c >= 'A' && c <= 'Z';
-    const SDLKey key = static_cast<SDLKey>(upper ? c - 'A' + 'a' : c);
-    harness.keyPress(harness.now() + 20, key, upper ? KMOD_LSHIFT : KMOD_NONE, static_cast<Uint16>(c));
-    harness.runUntil(harness.now() + 80);
-  }
-}
-
-void enter(Harness& harness) {
-  harness.keyPress(harness.now() + 20, SDLK_RETURN, KMOD_NONE, 13);
-  harness.runUntil(harness.now() + 80);
 }
 
 std::vector<std::string> names() {
@@ -152,11 +111,11 @@ KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
   harness.expect(top<PlayerNameEntry>(harness) && !top<PlayerNameEntry>(harness)->getCancelButton(),
                  "without any player there is no cancel");
 
-  type(harness, "An");
+  GameStart::typeText(harness, "An");
   harness.keyPress(harness.now() + 20, SDLK_1, KMOD_LSHIFT, '!');
   harness.runUntil(harness.now() + 80);
-  type(harness, "n");
-  enter(harness);
+  GameStart::typeText(harness, "n");
+  GameStart::pressEnter(harness);
   harness.runUntil(harness.now() + 1000);
   MainMenu* menu = top<MainMenu>(harness);
   harness.expect(names() == std::vector<std::string>{"Ann"} && PlayerProfiles::getSingleton()->getCurrentProfileId() == 0,
@@ -200,8 +159,8 @@ KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
   press(harness, profiles ? profiles->getButton(PlayerProfilesMenu::BUTTON_CREATE) : nullptr);
   harness.runUntil(harness.now() + 600);
   harness.expect(top<PlayerNameEntry>(harness) != nullptr, "create asks for a name");
-  type(harness, "Bob");
-  enter(harness);
+  GameStart::typeText(harness, "Bob");
+  GameStart::pressEnter(harness);
   harness.runUntil(harness.now() + 1200);
   harness.expect(names() == std::vector<std::string>{"Ann", "Bob"} && PlayerProfiles::getSingleton()->getCurrentProfileId() == 1,
                  "Bob is added and current");
@@ -218,8 +177,8 @@ KGE_HARNESS_GAME_SCENARIO(menus_first_start) {
     harness.keyPress(harness.now() + 20, SDLK_BACKSPACE, KMOD_NONE, 8);
     harness.runUntil(harness.now() + 80);
   }
-  type(harness, "Cat");
-  enter(harness);
+  GameStart::typeText(harness, "Cat");
+  GameStart::pressEnter(harness);
   harness.runUntil(harness.now() + 1200);
   harness.expect(names() == std::vector<std::string>{"Ann", "Cat"}, "Bob is now Cat");
   harness.expect(std::filesystem::exists(folder + "Cat") && !std::filesystem::exists(folder + "Bob"),

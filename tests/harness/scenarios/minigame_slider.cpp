@@ -4,8 +4,6 @@
 // A second visit shows no tutorial, a click beside the board leaves it, and the options
 // menu's main-menu choice ends it in the main menu.
 #include <cstdio>
-#include <map>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -15,68 +13,12 @@
 #include "Harness.h"
 #include "MiniGameScenario.h"
 #include "MiniGames/MgSliderPuzzle.h"
-#include "MiniGames/SliderTile.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
 #include "PlayerProfiles/Profile.h"
 #include "Scenario.h"
 #include "Widgets/MessageDialogSimple.h"
 #include "Widgets/SimpleImageButton.h"
-
-namespace {
-
-// The board as a string: for each rectangle the index of the tile on it, '#' for the hole.
-std::string boardOf(const MgSliderPuzzle& puzzle) {
-  std::string board(puzzle.getRects().size(), '#');
-  for (const SliderTile* tile : puzzle.getTiles()) {
-    if (tile->isVisible()) board[tile->getRectIndex()] = static_cast<char>('A' + tile->getTileIndex());
-  }
-  return board;
-}
-
-bool solved(const std::string& board, const MgSliderPuzzle& puzzle) {
-  for (size_t rect = 0; rect < board.size(); ++rect) {
-    if (board[rect] == '#') continue;
-    const SliderTile* tile = puzzle.getTiles()[board[rect] - 'A'];
-    bool placed = false;
-    for (int location : tile->getValidLocations()) placed = placed || location == static_cast<int>(rect);
-    if (!placed) return false;
-  }
-  return true;
-}
-
-// Breadth-first search over hole moves; returns the rectangles to click, in order.
-std::vector<int> solve(const MgSliderPuzzle& puzzle, int columns) {
-  const std::string start = boardOf(puzzle);
-  std::map<std::string, std::pair<std::string, int>> cameFrom;
-  std::queue<std::string> open;
-  open.push(start);
-  cameFrom[start] = {"", -1};
-  const int cells = static_cast<int>(start.size());
-  while (!open.empty()) {
-    const std::string board = open.front();
-    open.pop();
-    if (solved(board, puzzle)) {
-      std::vector<int> clicks;
-      for (std::string at = board; cameFrom[at].second >= 0; at = cameFrom[at].first) clicks.insert(clicks.begin(), cameFrom[at].second);
-      return clicks;
-    }
-    const int hole = static_cast<int>(board.find('#'));
-    const int neighbours[] = {hole - columns, hole + columns, hole % columns ? hole - 1 : -1,
-                              hole % columns != columns - 1 ? hole + 1 : -1};
-    for (int from : neighbours) {
-      if (from < 0 || from >= cells) continue;
-      std::string next = board;
-      std::swap(next[hole], next[from]);
-      if (cameFrom.count(next)) continue;
-      cameFrom[next] = {board, from};
-      open.push(next);
-    }
-  }
-  return {};
-}
-
-}  // namespace
 
 KGE_HARNESS_GAME_SCENARIO(minigame_slider) {
   using namespace MiniGameScenario;
@@ -98,7 +40,7 @@ KGE_HARNESS_GAME_SCENARIO(minigame_slider) {
   harness.expect(tutorialDialog(puzzle) == nullptr, "the dialog is gone");
 
   harness.expect(!screenshot(harness).empty(), "a picture of the shuffled board");
-  const std::vector<int> clicks = solve(*puzzle, 3);
+  const std::vector<int> clicks = solveSlider(*puzzle, 3);
   harness.expect(!clicks.empty(), "the shuffled board can be solved");
   for (int rect : clicks) {
     const Rect& r = puzzle->getRects()[rect];
