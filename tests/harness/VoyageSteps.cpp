@@ -40,11 +40,16 @@
 #include "Texture.h"
 #include "Widgets/Button.h"
 #include "Widgets/ClickableImageWidget.h"
+#include "Widgets/DialogWidget.h"
+#include "Widgets/HelpWidget.h"
 #include "Widgets/Dialog.h"
 #include "Widgets/InventoryWidgetCarousel.h"
+#include "Widgets/JournalPopUp.h"
 #include "Widgets/MessageDialogSimple.h"
+#include "Widgets/RewardItemWidget.h"
 #include "Widgets/SimpleImageButton.h"
 #include "Widgets/TextLabel.h"
+#include "Widgets/VideoPopUp.h"
 
 using MiniGameScenario::clickAt;
 using MiniGameScenario::clickWidget;
@@ -106,21 +111,23 @@ bool Voyage::waitForLocation(int locationId, int maxMs) {
 
 void Voyage::settle(int ms) {
   harness_.runUntil(harness_.now() + static_cast<uint32_t>(ms));
-  for (int round = 0; round < 8; ++round) {
-    auto* screen = dynamic_cast<ScreenBase*>(harness_.app().topScreen());
-    if (!screen) return;
-    bool clicked = false;
-    for (Widget* widget : screen->getWidgets()) {
-      auto* dialog = dynamic_cast<MessageDialogSimple*>(widget);
-      if (dialog && dialog->getButton() && dialog->getButton()->isVisible()) {
-        shot("message");
-        clickWidget(harness_, dialog->getButton());
-        clicked = true;
-        break;
-      }
-    }
-    if (!clicked) return;
-    harness_.runUntil(harness_.now() + 900);
+  for (int round = 0; round < 10; ++round) {
+    Widget* panel = MiniGameScenario::openPanel(harness_);
+    if (!panel) return;
+    std::string kind = "message";
+    if (dynamic_cast<RewardItemWidget*>(panel)) kind = "reward";
+    if (dynamic_cast<JournalPopUp*>(panel)) kind = "journal pop-up";
+    if (dynamic_cast<VideoPopUp*>(panel)) kind = "video pop-up";
+    if (dynamic_cast<DialogWidget*>(panel)) kind = "dialogue";
+    if (dynamic_cast<HelpWidget*>(panel)) kind = "help";
+    // Panels grow in first: the picture shows them whole.
+    harness_.runUntil(harness_.now() + 700);
+    shot(kind);
+    using namespace MiniGameScenario;
+    const bool closed = closeRewardPanel(harness_) || closeJournalPopUp(harness_) || closeVideoPopUp(harness_) ||
+                        closeDialogue(harness_) || closeHelpPanel(harness_) || closeMessageDialog(harness_);
+    if (!harness_.expect(closed, "the " + kind + " closes as a player closes it")) return;
+    harness_.runUntil(harness_.now() + 300);
   }
 }
 

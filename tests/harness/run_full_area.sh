@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs harness scenarios one after the other, each on an X server of its own at the sample
 # game's 1366 x 768, stopping at the first that fails. --fresh-home empties $XDG_DATA_HOME
-# first, for runs that start as a first start and go on over several starts.
+# (and $KGE_TEST_OUTPUT, so the pictures kept are this run's) first, for runs that start as
+# a first start and go on over several starts.
 # A freshly started (or loaded) X server now and then refuses the first connection: a
 # scenario starts again when that is why it ended before it began (a scenario that ran
 # has left its files behind and is never run twice).
@@ -12,6 +13,7 @@ shift
 if [ "${1:-}" = "--fresh-home" ]; then
   shift
   [ -n "${XDG_DATA_HOME:-}" ] && rm -rf "$XDG_DATA_HOME"
+  [ -n "${KGE_TEST_OUTPUT:-}" ] && rm -rf "$KGE_TEST_OUTPUT"
 fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
