@@ -282,7 +282,9 @@ void VideoPopUp::render(Graphics* graphics, ScreenBase* owner) {
   glDisable(GL_TEXTURE_2D);
   if (frame_) graphics->drawTexture(frameX_, frameY_, frame_, kWhite);
   if (subtitleBar_) graphics->drawTexture(subtitleBarX_, subtitleBarY_, subtitleBar_, kWhite);
-  if (subtitles_) subtitles_->render(graphics, owner);
+  // Drawn here and now: the subtitles are no widget of the screen, so an overlay entry
+  // queued for them would be passed over.
+  if (subtitles_) subtitles_->renderOverlay(graphics, owner);
 }
 
 bool VideoPopUp::isInsideFrame(int x, int y) const {
