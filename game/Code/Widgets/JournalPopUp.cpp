@@ -2,7 +2,6 @@
 
 #include <tinyxml.h>
 
-#include "Actions/TinyRelIncrementator.h"
 #include "Adventure/Locations/KRVWorldLoc.h"
 #include "ApplicationConfig.h"
 #include "Assert.h"
@@ -18,7 +17,6 @@
 #include "ResourceManager.h"
 #include "ScreenBase.h"
 #include "System/CursorChanger.h"
-#include "Widgets/ColorWall.h"
 #include "Widgets/JournalPopUpListener.h"
 
 namespace {
@@ -46,11 +44,7 @@ JournalPopUp::JournalPopUp(JournalPopUpListener* listener, int entryId, bool lau
   initFromXml(resources, dynamic_cast<KRVWorldLoc*>(listener));
 }
 
-JournalPopUp::~JournalPopUp() {
-  delete fadeAction_;
-  delete entry_;
-  delete wall_;
-}
+JournalPopUp::~JournalPopUp() { delete entry_; }
 
 void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   TiXmlDocument document;
@@ -90,36 +84,21 @@ void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   if (!message.empty() && scene && g_app) scene->showMessageText(g_app->getGameMessages()->getLabel(message));
   if (TiXmlElement* sfx = popUp->FirstChildElement("SFX")) entry_->setSfx(attribute(sfx, "sfxOpen"), attribute(sfx, "sfxClose"));
 
-  wall_ = new kge::ColorWall(0, Color(0, 0, 0, kWallAlpha), kFadeMs);
-  wall_->setRect(0, 0, screenWidth(), screenHeight());
+  zoom_.makeWall();
 }
 
 void JournalPopUp::onAttached() { fade(FADE_OPEN); }
 
 void JournalPopUp::fade(int mode) {
-  if (fadeAction_) {
-    if (fadeAction_->isRunning()) fadeAction_->stop();
-    delete fadeAction_;
-    fadeAction_ = nullptr;
-  }
   animating_ = true;
-  float delta = 0.0f;
-  if (mode == FADE_OPEN) {
-    setRect(0, 0, screenWidth(), screenHeight());
-    delta = 1.0f - scale_;
-    if (wall_) wall_->fadeOut();
-  } else {
-    delta = -scale_;
-    if (wall_) wall_->fadeIn();
-  }
-  fadeAction_ = new TinyRelIncrementator<float>(TinyDuration(kFadeMs), &scale_, delta, linearEasing, 1.0f);
-  fadeAction_->start(this, mode);
+  // Opening covers the screen: the pop-up takes every click until it has gone.
+  if (mode == FADE_OPEN) setRect(0, 0, screenWidth(), screenHeight());
+  zoom_.start(mode, this);
 }
 
 void JournalPopUp::update(int dt, ScreenBase* owner) {
   owner_ = owner;
-  if (fadeAction_ && fadeAction_->isRunning()) fadeAction_->update(dt);
-  if (wall_) wall_->update(dt, owner);
+  zoom_.update(dt, owner);
 }
 
 int JournalPopUp::imageX() const {
@@ -139,20 +118,16 @@ bool JournalPopUp::isInsideImage(int x, int y) const {
 }
 
 void JournalPopUp::render(Graphics* graphics, ScreenBase* owner) {
-  if (wall_) {
-    graphics->pushMatrix();
-    graphics->loadIdentity();
-    wall_->render(graphics, owner);
-    graphics->popMatrix();
-  }
+  zoom_.renderWall(graphics, owner);
   const int x0 = imageX(), y0 = imageY();
   const int width = image_ ? image_->getWidth() : kMissingWidth;
   const int height = image_ ? image_->getHeight() : kMissingHeight;
   graphics->pushMatrix();
   if (animating_) {
     // Grows from and shrinks to the picture's centre.
-    graphics->translate(x0 + 0.5f * width * (1.0f - scale_), y0 + 0.5f * height * (1.0f - scale_));
-    graphics->scale(scale_, scale_);
+    const float scale = zoom_.getScale();
+    graphics->translate(x0 + 0.5f * width * (1.0f - scale), y0 + 0.5f * height * (1.0f - scale));
+    graphics->scale(scale, scale);
   } else {
     graphics->translate(static_cast<float>(x0), static_cast<float>(y0));
   }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "Actions/ActionListener.h"
+#include "Widgets/PopUpZoom.h"
 #include "Widgets/Widget.h"
 
 class JournalPopUpListener;
 class KRVWorldLoc;
 class ResourceManager;
 class Texture;
-class TinyAction;
 namespace kge {
 class ColorWall;
 }
@@ -21,8 +21,8 @@ class ColorWall;
 class JournalPopUp : public Widget, public kge::ActionListener {
  public:
   enum FadeMode { FADE_OPEN = 0, FADE_CLOSE = 1 };
-  static const int kFadeMs = 300;
-  static const int kWallAlpha = 180;
+  static const int kFadeMs = PopUpZoom::kZoomMs;
+  static const int kWallAlpha = PopUpZoom::kWallAlpha;
   // What stands in for a missing picture.
   static const int kMissingWidth = 640;
   static const int kMissingHeight = 420;
@@ -71,10 +71,10 @@ class JournalPopUp : public Widget, public kge::ActionListener {
   int getVideoId() const { return videoId_; }
   bool isAnimating() const { return animating_; }
   bool isHovering() const { return hovering_; }
-  float getScale() const { return scale_; }
+  float getScale() const { return zoom_.getScale(); }
   Texture* getImage() const { return image_; }
   const JournalEntry* getEntry() const { return entry_; }
-  const kge::ColorWall* getWall() const { return wall_; }
+  const kge::ColorWall* getWall() const { return zoom_.getWall(); }
 
  private:
   // Off the screen without the shrinking animation.
@@ -91,11 +91,9 @@ class JournalPopUp : public Widget, public kge::ActionListener {
   bool animating_ = false;
   bool hovering_ = false;
   bool launchJournal_;
-  float scale_ = 0.0f;
   Texture* image_ = nullptr;         // owned by the resources passed in
-  TinyAction* fadeAction_ = nullptr;  // owned
   JournalEntry* entry_ = nullptr;     // owned
-  kge::ColorWall* wall_ = nullptr;    // owned; updated and drawn here, not by the screen
+  PopUpZoom zoom_{0};                 // the scale and the dimming wall
   ScreenBase* owner_ = nullptr;       // the screen seen in the last update
 };
 

@@ -3,9 +3,6 @@
 #include <GL/gl.h>
 #include <tinyxml.h>
 
-#include "Actions/TinyActionDelay.h"
-#include "Actions/TinyActionSequence.h"
-#include "Actions/TinyRelIncrementator.h"
 #include "ApplicationConfig.h"
 #include "Assert.h"
 #include "Color.h"
@@ -27,7 +24,6 @@
 #include "TinyXmlReaders.h"
 #include "VideoPlayer/VideoFrameDrawing.h"
 #include "VideoPlayer/VideoPlayerScreen.h"
-#include "Widgets/ColorWall.h"
 #include "Widgets/SubtitlesWidget.h"
 #include "Widgets/VideoPopUpListener.h"
 
@@ -69,8 +65,6 @@ VideoPopUp::VideoPopUp(VideoPopUpListener* listener, int videoId, bool launchJou
 }
 
 VideoPopUp::~VideoPopUp() {
-  delete fadeAction_;
-  delete wall_;
   delete subtitles_;
   if (videoTexture_) glDeleteTextures(1, &videoTexture_);
   delete manager_;  // the clip goes with it
@@ -112,8 +106,7 @@ void VideoPopUp::initVideoPopUpFromXML(const std::string& fileName, ResourceMana
     return;
   }
   initVideoFromXmlElement(player);
-  wall_ = new kge::ColorWall(0, Color(0, 0, 0, 180), kFadeMs);
-  wall_->setRect(0, 0, screenWidth(), screenHeight());
+  zoom_.makeWall();
 }
 
 void VideoPopUp::loadShader() {
@@ -193,26 +186,10 @@ void VideoPopUp::initVideoFromXmlElement(TiXmlElement* videoPlayer) {
 void VideoPopUp::onAttached() { fade(FADE_OPEN); }
 
 void VideoPopUp::fade(int mode) {
-  if (fadeAction_) {
-    if (fadeAction_->isRunning()) fadeAction_->stop();
-    delete fadeAction_;
-    fadeAction_ = nullptr;
-  }
   animating_ = true;
-  float delta = 0.0f;
-  if (mode == FADE_OPEN) {
-    setRect(0, 0, screenWidth(), screenHeight());
-    delta = 1.0f - scale_;
-    if (wall_) wall_->fadeOut();
-  } else {
-    delta = -scale_;
-    if (wall_) wall_->fadeIn();
-  }
-  TinyActionSequence* sequence = new TinyActionSequence(false);
-  sequence->addAction(new TinyRelIncrementator<float>(TinyDuration(kFadeMs), &scale_, delta, linearEasing, 1.0f));
-  sequence->addAction(new TinyActionDelay(TinyDuration(kSettleMs)));
-  fadeAction_ = sequence;
-  fadeAction_->start(this, mode);
+  // Opening covers the screen: the pop-up takes every click until it has gone.
+  if (mode == FADE_OPEN) setRect(0, 0, screenWidth(), screenHeight());
+  zoom_.start(mode, this);
 }
 
 void VideoPopUp::close() {
@@ -239,8 +216,7 @@ void VideoPopUp::actionFinished(int id) {
 
 void VideoPopUp::update(int dt, ScreenBase* owner) {
   owner_ = owner;
-  if (fadeAction_ && fadeAction_->isRunning()) fadeAction_->update(dt);
-  if (wall_) wall_->update(dt, owner);
+  zoom_.update(dt, owner);
   if (subtitles_) subtitles_->update(dt, owner);
   if (animating_ || !manager_) return;
   manager_->update(static_cast<float>(dt) * 0.001f);
@@ -251,19 +227,15 @@ void VideoPopUp::update(int dt, ScreenBase* owner) {
 }
 
 void VideoPopUp::render(Graphics* graphics, ScreenBase* owner) {
-  if (wall_) {
-    graphics->pushMatrix();
-    graphics->loadIdentity();
-    wall_->render(graphics, owner);
-    graphics->popMatrix();
-  }
+  zoom_.renderWall(graphics, owner);
   const int clipWidth = clip_ ? clip_->getWidth() : 0, clipHeight = clip_ ? clip_->getHeight() : 0;
   if (animating_) {
     if (!frame_) return;
     const int width = frame_->getWidth(), height = frame_->getHeight();
     graphics->pushMatrix();
-    graphics->translate(frameX_ + 0.5f * width * (1.0f - scale_), frameY_ + 0.5f * height * (1.0f - scale_));
-    graphics->scale(scale_, scale_);
+    const float scale = zoom_.getScale();
+    graphics->translate(frameX_ + 0.5f * width * (1.0f - scale), frameY_ + 0.5f * height * (1.0f - scale));
+    graphics->scale(scale, scale);
     graphics->fillRect(videoX_ - frameX_, videoY_ - frameY_, clipWidth, clipHeight, Color(0, 0, 0, 255));
     graphics->drawTexture(0, 0, frame_, kWhite);
     graphics->popMatrix();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Actions/ActionListener.h"
+#include "Widgets/PopUpZoom.h"
 #include "Widgets/Widget.h"
 
 class ResourceManager;
@@ -12,7 +13,6 @@ class Texture;
 class TheoraVideoClip;
 class TheoraVideoManager;
 class TiXmlElement;
-class TinyAction;
 class VideoPopUpListener;
 namespace cwc {
 class glShader;
@@ -28,7 +28,7 @@ class VideoPopUp : public Widget, public kge::ActionListener {
  public:
   enum FadeMode { FADE_OPEN = 0, FADE_CLOSE = 1 };
   static const char* const kConfigFile;
-  static const int kFadeMs = 300;
+  static const int kFadeMs = PopUpZoom::kZoomMs;
   static const int kSettleMs = 50;
   static const int kPrecachedFrames = 16;
 
@@ -55,7 +55,7 @@ class VideoPopUp : public Widget, public kge::ActionListener {
   int getVideoId() const { return videoId_; }
   bool isAnimating() const { return animating_; }
   bool isClosing() const { return closing_; }
-  float getScale() const { return scale_; }
+  float getScale() const { return zoom_.getScale(); }
   int getVideoX() const { return videoX_; }
   int getVideoY() const { return videoY_; }
   TheoraVideoClip* getClip() const { return clip_; }
@@ -63,7 +63,7 @@ class VideoPopUp : public Widget, public kge::ActionListener {
   bool hasShader() const { return hasShader_; }
   Texture* getFrame() const { return frame_; }
   const SubtitlesWidget* getSubtitles() const { return subtitles_; }
-  const kge::ColorWall* getWall() const { return wall_; }
+  const kge::ColorWall* getWall() const { return zoom_.getWall(); }
 
  private:
   // Inside the frame picture's rectangle; false without a frame, so any click closes.
@@ -77,15 +77,13 @@ class VideoPopUp : public Widget, public kge::ActionListener {
   bool launchJournal_;
   bool hovering_ = false;
   bool closing_ = false;
-  float scale_ = 0.0f;
   Texture* frame_ = nullptr;  // owned by the resources passed in
   int frameX_ = 0;
   int frameY_ = 0;
   Texture* subtitleBar_ = nullptr;  // owned by the resources passed in
   int subtitleBarX_ = 0;
   int subtitleBarY_ = 0;
-  TinyAction* fadeAction_ = nullptr;  // owned
-  kge::ColorWall* wall_ = nullptr;    // owned
+  PopUpZoom zoom_{kSettleMs};  // the scale and the dimming wall
   int videoX_ = 0;
   int videoY_ = 0;
   int textureWidth_ = 1;
