@@ -247,3 +247,27 @@ TEST_F(GameGuiCreatorTest, stopJournalButtonPulseEndsTheBlinking) {
   EXPECT_FALSE(gui_.getJournalButton()->isPulsing());
   EXPECT_FALSE(gui_.getJournalButton()->isHighlightOn());
 }
+
+// The button the meter stands for waits while the meter fills again: SKIP in a mini-game,
+// HELP elsewhere; the other buttons are left alone.
+TEST_F(GameGuiCreatorTest, aUsedChargedButtonWaitsForTheMeter) {
+  struct Case {
+    int kind;
+    bool skipCharges;
+  };
+  for (const Case c : {Case{0, false}, Case{2, false}, Case{3, true}}) {
+    TearDown();
+    SetUp();
+    gui_ = GameGuiCreator();
+    build(c.kind, false, 0);
+    const std::string name = "kind " + std::to_string(c.kind);
+    kge::Button* charged = c.skipCharges ? gui_.getSkipButton() : gui_.getHelpButton();
+    ASSERT_EQ(gui_.getChargedButton(), charged) << name;
+    gui_.restartCharge();
+    EXPECT_FALSE(charged->isEnabled()) << name;
+    EXPECT_TRUE(gui_.getChargingWidget()->isCharging()) << name;
+    if (c.skipCharges) EXPECT_TRUE(gui_.getHelpButton()->isEnabled()) << name << ": the tutorial button stays";
+    gui_.chargeFinished();
+    EXPECT_TRUE(charged->isEnabled()) << name;
+  }
+}

@@ -333,6 +333,27 @@ TEST_F(WorldScene, anItemWhosePanelIsStillOpenAtLeaveStillEntersTheInventory) {
   EXPECT_TRUE(inventory()->getItem(7)->equipped);
 }
 
+TEST_F(WorldScene, leavingWhileTheRewardPanelIsOpenStillHandsTheItemOver) {
+  struct Case {
+    const char* name;
+    int openMs;  // how long the panel had before the scene left
+  };
+  for (const Case c : {Case{"while it zooms open", 100}, Case{"open, with its OK up", 400}}) {
+    KRVWorldLoc* scene = show(kHarbour);
+    enter();
+    inventory()->getItem(7)->equipped = false;
+    scene->collectItem(7);
+    ASSERT_NE(widgetOf<RewardItemWidget>(scene), nullptr) << c.name;
+    run(c.openMs);
+    scene->travelThroughArea(1);
+    run(400);  // the scene has gone, and its panel with it
+    EXPECT_NE(top(), scene) << c.name;
+    EXPECT_TRUE(inventory()->getItem(7)->equipped) << c.name;
+    while (!app_.getScreens().empty()) app_.popScreenNow();
+    app_.flushDeleteQueue();
+  }
+}
+
 TEST_F(WorldScene, areasHiddenForAnAnimationComeBackWhenItEndsOrTheSceneGoes) {
   KRVWorldLoc* scene = show(kHarbour);
   enter();
