@@ -117,6 +117,8 @@ bool videoMoves(Harness& harness, VideoPopUp* popUp) {
 KGE_HARNESS_GAME_SCENARIO(world_panels) {
   using namespace MiniGameScenario;
   MyApp& app = static_cast<MyApp&>(harness.app());
+  // F8 numbers its pictures after the ones already there: start from none.
+  for (int n = 1; n < 100; ++n) std::remove((app.getScreenshotFolder() + "ScrShot" + std::to_string(n) + ".bmp").c_str());
   GameStart::skipLogos(harness);
   Profile* profile = freshPlayer(harness, "Deckhand");
   if (!profile || !harness.expect(profile->getInventory() != nullptr, "the new player has an inventory")) return;
