@@ -79,7 +79,7 @@ Voyage::Voyage(Harness& harness, const std::string& playerName)
     : harness_(harness), name_(playerName), reports_(kge::assertionCount()) {
   // A voyage runs for minutes of real time (clips play on their sound's clock): the
   // harness's watchdog, meant for short scenarios, is given longer.
-  alarm(420);
+  alarm(1200);
 }
 
 KRVWorldLoc* Voyage::scene() { return top<KRVWorldLoc>(harness_); }

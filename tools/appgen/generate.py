@@ -17,9 +17,11 @@ SETS = [("", 1.0), ("High", 1.5)]
 FRAME = (556, 297)
 BUTTON = (156, 48)
 
-WOOD = (112, 72, 38)
-PARCHMENT_TOP = (236, 220, 182)
-PARCHMENT_BOTTOM = (206, 184, 140)
+# The question dialog and the puzzles' tutorial share the frame: dark leather under light
+# text (the tutorial's title is white and its text pale green).
+LEATHER_TOP = (74, 50, 34)
+LEATHER_BOTTOM = (40, 26, 18)
+GOLD = (182, 142, 72)
 
 
 def icon():
@@ -39,12 +41,12 @@ def icon():
 
 def frame(scale):
     w, h = int(FRAME[0] * scale), int(FRAME[1] * scale)
-    img = d.panel(w, h, int(18 * scale), PARCHMENT_TOP, PARCHMENT_BOTTOM, WOOD, max(2, int(8 * scale)), seed=7,
+    img = d.panel(w, h, int(18 * scale), LEATHER_TOP, LEATHER_BOTTOM, GOLD, max(2, int(6 * scale)), seed=7,
                   grain_amount=0)
-    # A darker band along the top for the question.
+    # A gold rule along the top, under the title.
     band = d.new(w, h)
     ImageDraw.Draw(band).rectangle((int(24 * scale), int(30 * scale), w - int(24 * scale), int(32 * scale)),
-                                   fill=d.rgba(d.darker(WOOD, 0.9), 160))
+                                   fill=d.rgba(GOLD, 160))
     return d.over(img, band)
 
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the message dialog of the world scenes with python3-PIL: a 556 x 297 parchment
-frame with a wooden rim and a slot for the close button at its top right, and the dialog's
-open and close key-frame animations.
+"""Draws the message dialog of the world scenes with python3-PIL: a 556 x 297 dark leather
+frame (the dialog's text is drawn light) with a gold rim and a slot for the close button at
+its top right, and the dialog's open and close key-frame animations.
 
     python3 tools/scenegen/generate.py        (from the repository root)
 """
@@ -14,9 +14,9 @@ from PIL import ImageDraw  # noqa: E402
 
 FOLDER = os.path.join("Content", "Animations", "UniversalDialog")
 FRAME = (556, 297)
-WOOD = (104, 66, 34)
-PARCHMENT_TOP = (240, 226, 190)
-PARCHMENT_BOTTOM = (210, 188, 146)
+GOLD = (182, 142, 72)
+LEATHER_TOP = (74, 50, 34)
+LEATHER_BOTTOM = (40, 26, 18)
 # The close button sits at (497, 28) in the dialog; its slot is a shade darker.
 BUTTON_SLOT = (490, 22, 540, 72)
 
@@ -26,13 +26,13 @@ KEYFRAME = ('    <KeyFrame TimeStamp="{t}" TypeInterpolator="0" Type="0" x="0" y
 
 def frame():
     w, h = FRAME
-    img = d.panel(w, h, 18, PARCHMENT_TOP, PARCHMENT_BOTTOM, WOOD, 8, seed=21, grain_amount=0)
+    img = d.panel(w, h, 18, LEATHER_TOP, LEATHER_BOTTOM, GOLD, 6, seed=21, grain_amount=0)
     marks = d.new(w, h)
     draw = ImageDraw.Draw(marks)
-    draw.ellipse(BUTTON_SLOT, fill=d.rgba(d.darker(WOOD, 0.8), 120))
+    draw.ellipse(BUTTON_SLOT, fill=d.rgba(d.darker(LEATHER_BOTTOM, 0.6), 160))
     # Two thin rules frame the text.
-    draw.rectangle((40, 34, w - 90, 35), fill=d.rgba(d.darker(WOOD, 0.9), 140))
-    draw.rectangle((40, h - 36, w - 40, h - 35), fill=d.rgba(d.darker(WOOD, 0.9), 140))
+    draw.rectangle((40, 34, w - 90, 35), fill=d.rgba(GOLD, 140))
+    draw.rectangle((40, h - 36, w - 40, h - 35), fill=d.rgba(GOLD, 140))
     return d.over(img, marks)
 
 

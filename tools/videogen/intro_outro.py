@@ -114,13 +114,15 @@ def sound(path, notes):
 
 def theora_with_sound(out, size, fps, frames, wav, bitrate="320k"):
     """Encodes the RGB frames (PIL images of `size`) with the sound file into an Ogg
-    Theora/Vorbis clip, 44100 Hz stereo; also used by the other clip generators."""
+    Theora/Vorbis clip, 44100 Hz stereo, or into a silent one when wav is None; also used
+    by the other clip generators."""
+    sound_in = ["-i", wav] if wav else []
+    sound_out = ["-c:a", "libvorbis", "-q:a", "0", "-ac", "2", "-ar", "44100", "-shortest"] if wav else ["-an"]
     ff = subprocess.Popen(["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "rawvideo",
-                           "-pix_fmt", "rgb24", "-s", "%dx%d" % size, "-r", str(fps), "-i", "-", "-i", wav,
-                           "-c:v", "libtheora", "-b:v", bitrate, "-pix_fmt", "yuv420p",
-                           "-c:a", "libvorbis", "-q:a", "0", "-ac", "2", "-ar", "44100", "-shortest",
-                           # No stream serials or encoder versions: the same bytes every run.
-                           "-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", out],
+                           "-pix_fmt", "rgb24", "-s", "%dx%d" % size, "-r", str(fps), "-i", "-"] + sound_in +
+                          ["-c:v", "libtheora", "-b:v", bitrate, "-pix_fmt", "yuv420p"] + sound_out +
+                          # No stream serials or encoder versions: the same bytes every run.
+                          ["-fflags", "+bitexact", "-flags:v", "+bitexact", "-flags:a", "+bitexact", out],
                           stdin=subprocess.PIPE)
     for frame in frames:
         ff.stdin.write(frame.tobytes())
