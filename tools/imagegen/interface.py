@@ -180,12 +180,21 @@ def compass_rose(s, colour):
 
 
 def name_input_panel(w, h):
-    img = framed_parchment(w, h, max(14, w // 28), max(16, w // 24), seed=22)
+    """The name entry's panel: dark leather in a wooden frame, under the entry's white prompt
+    and white name."""
+    frame = max(14, w // 28)
+    radius = max(16, w // 24)
+    img = wood_plaque(w, h, radius, max(2, frame // 5), seed=22)
+    inner = d.grain(d.vgradient(w - 2 * frame, h - 2 * frame, [(0.0, (78, 54, 36)), (1.0, (42, 28, 18))]), 27, 8, 2)
+    r2 = max(2, radius - frame)
+    m = d.mask_shape(inner.width, inner.height,
+                     lambda dr, k: dr.rounded_rectangle((0, 0, inner.width * k - 1, inner.height * k - 1), r2 * k, fill=255))
+    d.fill_mask(img, m, inner, (frame, frame))
     # the writing line where the name goes
     dr = ImageDraw.Draw(img)
     y = int(h * 0.52)
     dr.rounded_rectangle((int(w * 0.12), y - int(h * 0.09), int(w * 0.88), y + int(h * 0.09)), int(h * 0.04),
-                         fill=(250, 240, 214, 230), outline=(150, 116, 70, 255), width=max(1, h // 150))
+                         fill=(24, 16, 10, 230), outline=(182, 142, 72, 255), width=max(1, h // 150))
     return img
 
 
