@@ -52,12 +52,12 @@ def wood_plaque(w, h, radius, border, seed, light=0.0):
     return img
 
 
-def parchment(w, h, seed, edge=(150, 116, 70), vignette=0.35):
-    """Parchment with a darker rim, opaque."""
-    img = d.new(w, h, PARCH)
+def parchment(w, h, seed, edge=(150, 116, 70), vignette=0.35, base=PARCH, blots=PARCH_DARK):
+    """Parchment (or another worn surface of the colours given) with a darker rim, opaque."""
+    img = d.new(w, h, base)
     img = d.grain(img, seed, 16, 3)
     spots = d.noise_layer(w, h, seed + 1, scale=max(8, min(w, h) // 12))
-    blot = Image.new("RGBA", (w, h), d.rgba(PARCH_DARK))
+    blot = Image.new("RGBA", (w, h), d.rgba(blots))
     d.fill_mask(img, spots.point(lambda v: max(0, v - 165)), blot)
     # rim: distance to the border, blurred
     m = Image.new("L", (w, h), 255)
@@ -68,10 +68,11 @@ def parchment(w, h, seed, edge=(150, 116, 70), vignette=0.35):
     return img
 
 
-def framed_parchment(w, h, frame, radius, seed):
-    """Parchment inside a wooden frame with a brass line; transparent corners."""
+def framed_parchment(w, h, frame, radius, seed, **surface):
+    """Parchment (or the surface the parchment arguments give) inside a wooden frame with a
+    brass line; transparent corners."""
     img = wood_plaque(w, h, radius, max(2, frame // 5), seed)
-    inner = parchment(w - 2 * frame, h - 2 * frame, seed + 5)
+    inner = parchment(w - 2 * frame, h - 2 * frame, seed + 5, **surface)
     r2 = max(2, radius - frame)
     m = d.mask_shape(inner.width, inner.height,
                      lambda dr, k: dr.rounded_rectangle((0, 0, inner.width * k - 1, inner.height * k - 1), r2 * k, fill=255))
@@ -450,12 +451,23 @@ def meter_stage(s, stage):
     return img
 
 
-def branch(w, h, seed=91):
-    """A leafy branch lying along the bottom right."""
+def branch(w, h, clear, seed=91):
+    """A leafy branch lying along the bottom right. clear = (x, y): the corner left of x and
+    below y stays empty, for the HINT button's face that the branch stands beside."""
     rng = random.Random(seed)
+    clear_x, clear_y = clear
+    low, high = h * 0.8, min(h * 0.6, clear_y * 0.55)
+
+    def stem_y(x):
+        # above the button's face while over it, then down to the bottom right
+        t = max(0.0, min(1.0, (x - clear_x) / max(1.0, w - clear_x)))
+        return high + (low - high) * (3 * t * t - 2 * t ** 3) + h * 0.04 * math.sin(x / w * 9)
+
+    def in_clear(points):
+        return any(x < clear_x + 3 and y > clear_y - 3 for x, y in points)
 
     def shape(dr, k):
-        pts = [(w * t, h * (0.84 - 0.22 * t + 0.06 * math.sin(t * 5))) for t in [i / 20 for i in range(21)]]
+        pts = [(w * t, stem_y(w * t)) for t in [i / 20 for i in range(21)]]
         dr.line(d.scale_pts(pts, k), fill=(84, 56, 30, 255), width=int(max(3, h * 0.09) * k), joint="curve")
         for i in range(2, 20):
             bx, by = pts[i]
@@ -472,14 +484,18 @@ def branch(w, h, seed=91):
                     lx, ly = math.cos(t) * ln * 0.5, math.sin(t) * lw * 0.5
                     leaf.append((cx + lx * math.cos(ang) - ly * math.sin(ang), cy + lx * math.sin(ang) + ly * math.cos(ang)))
                 g = rng.randint(0, 50)
+                if in_clear(leaf):
+                    continue
                 dr.polygon(d.scale_pts(leaf, k), fill=(50 + g, 110 + g, 40 + g // 2, 255), outline=(30, 60, 20, 255))
     img = d.smooth(w, h, shape)
     return d.shadow(img, (2, 3), 3, 110)
 
 
 def ho_panel(w, h):
-    """Parchment panel under the find list (the list is centred in it)."""
-    img = framed_parchment(w, h, max(8, h // 10), max(10, h // 6), seed=101)
+    """Dark leather panel under the find list (the list is centred in it): the entries are
+    written in white, and in faded black once found, so the surface is a dark middle tone."""
+    img = framed_parchment(w, h, max(8, h // 10), max(10, h // 6), seed=101, edge=(38, 24, 14), vignette=0.3,
+                           base=(96, 64, 40), blots=(78, 50, 32))
     return img
 
 
@@ -650,7 +666,9 @@ def pictures():
     pair(gui, "HintBg.png", meter_base(110), meter_base(200))
     for stage in (1, 2, 3, 4):
         pair(gui, "Hint%02d.png" % stage, meter_stage(110, stage), meter_stage(200, stage))
-    pair(gui, "Branch.png", branch(300, 72), branch(300, 200))
+    # The branch stands over the HINT button's face (the normal set shows only the button's
+    # top 22 pixels): that corner stays clear.
+    pair(gui, "Branch.png", branch(300, 72, (126, 46)), branch(300, 200, (236, 92)))
     pair(gui, "GUI_HOBackground.png", ho_panel(720, 110), ho_panel(1300, 200))
     pair(gui, "GUI_InventoryBase.png", inventory_base(800, 150, (54, 60), (75, 76), 32),
          inventory_base(1600, 280, (104, 116), (152, 150), 64))

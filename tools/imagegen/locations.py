@@ -348,7 +348,7 @@ HALL_ITEMS = [
     (12108, "HO_RING", it.ring, (32, 32), (1160, 440)),
     (12109, "HO_FEATHER", it.feather, (40, 80), (420, 320)),
     (12110, "HO_SKULL", it.skull, (60, 64), (1110, 330)),
-    (12111, "HO_LAMP", it.oil_lamp, (80, 54), (820, 640)),
+    (12111, "HO_LAMP", it.oil_lamp, (80, 54), (740, 588)),  # clear of the find list panel
 ]
 HALL = {"exit": (1180, 560, 1366, 700), "cloth": (580, 0), "pillar": (1250, 0)}
 
