@@ -22,17 +22,19 @@
 #include "GameApp.h"
 #include "Graphics.h"
 #include "Inventory/Inventory.h"
+#include "Journal/JournalScreen.h"
 #include "LazySFXManager.h"
 #include "LocationElements/ActionArea.h"
 #include "LocationElements/Item.h"
 #include "Log.h"
 #include "Logic/JourneyManager.h"
 #include "Logic/RestorePoint.h"
+#include "Menus/MainMenu.h"
+#include "Menus/OptionsMenu.h"
 #include "MouseListeningWidget.h"
 #include "MyApp.h"
 #include "PlayerProfiles/Profile.h"
 #include "RandomGenerator.h"
-#include "Screens/PlaceholderScreen.h"
 #include "Scripting/ActionList.h"
 #include "System/CursorChanger.h"
 #include "System/GameGuiCreator.h"
@@ -409,8 +411,8 @@ void KRVHiddenObjectLoc::onLeaveFinished(int exitCode) {
   if (next) app->pushScreen(next);
 }
 
-ScreenBase* KRVHiddenObjectLoc::makeMainMenu() { return new PlaceholderScreen(); }
+ScreenBase* KRVHiddenObjectLoc::makeMainMenu() { return new MainMenu(false); }
 
-void KRVHiddenObjectLoc::openOptionsMenu() { Log().info() << "Options menu asked for in location " << id_; }
+void KRVHiddenObjectLoc::openOptionsMenu() { g_app->pushScreen(new OptionsMenu(true, this)); }
 
-void KRVHiddenObjectLoc::openJournalScreen() { Log().info() << "Journal screen asked for in location " << id_; }
+void KRVHiddenObjectLoc::openJournalScreen() { JournalScreen::open(); }

@@ -8,6 +8,7 @@
 #include "BaseClases/AdventureLocation.h"
 #include "BaseClases/LocationInputListener.h"
 #include "KGEBridge/AdventureScreenBase.h"
+#include "Menus/OptionsMenuListener.h"
 #include "Scripting/ConditionHandler.h"
 #include "Widgets/ButtonListener.h"
 #include "Widgets/ChargingWidgetListener.h"
@@ -28,6 +29,7 @@ class KRVHiddenObjectLoc : public AdventureLocation,
                            public kge::ActionListener,
                            public LocationInputListener,
                            public kge::ButtonListener,
+                           public OptionsMenuListener,
                            public ConditionHandler,
                            public ChargingWidgetListener {
  public:
@@ -88,7 +90,7 @@ class KRVHiddenObjectLoc : public AdventureLocation,
   void elementEntered(ActiveElement* element) override;
   void elementLeft(ActiveElement* element) override;
   void onButton(int buttonId, int event) override;
-  void onQuitToMainMenu();
+  void onQuitToMainMenu() override;
   void onChargedButtonUsed() override;
   void onChargingFinished(int mode) override;
 
