@@ -6,6 +6,8 @@
 #include <queue>
 #include <utility>
 #include <vector>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "ApplicationConfig.h"
@@ -96,6 +98,9 @@ bool closeBy(Harness& harness, const std::function<bool()>& ready, const std::fu
   return harness.expect(gone(), what + " closes");
 }
 
+// F8 numbers its pictures from 1; the scenarios take far fewer than this.
+const int kScreenshotNumbers = 50;
+
 bool fileExists(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "rb");
   if (file) std::fclose(file);
@@ -171,7 +176,7 @@ void clickWidget(Harness& harness, const Widget* widget) {
 
 std::string screenshot(Harness& harness) {
   const std::string folder = harness.app().getScreenshotFolder();
-  for (int n = 1; n < 50; ++n) {
+  for (int n = 1; n < kScreenshotNumbers; ++n) {
     const std::string name = folder + "ScrShot" + std::to_string(n) + ".bmp";
     if (fileExists(name)) continue;
     harness.keyPress(harness.now() + 16, SDLK_F8);
@@ -235,6 +240,23 @@ std::vector<int> solveSlider(const MgSliderPuzzle& puzzle, int columns) {
     }
   }
   return {};
+}
+
+void clearScreenshots(Harness& harness) {
+  const std::string folder = harness.app().getScreenshotFolder();
+  for (int n = 1; n < kScreenshotNumbers; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
+}
+
+bool keepScreenshot(Harness& harness, const std::string& name) {
+  const std::string file = screenshot(harness);
+  if (!harness.expect(!file.empty(), "F8 keeps a picture of " + name)) return false;
+  const char* out = std::getenv("KGE_TEST_OUTPUT");
+  if (!out) return true;
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  std::filesystem::copy_file(file, std::string(out) + "/" + name + ".bmp",
+                             std::filesystem::copy_options::overwrite_existing, error);
+  return true;
 }
 
 int topLocationId(Harness& harness) {

@@ -38,6 +38,11 @@ std::string screenshot(Harness& harness);
 // The rectangles to click, in order, that bring the slider's shuffled board to a solved
 // one (breadth-first over the hole's moves); empty when none does.
 std::vector<int> solveSlider(const MgSliderPuzzle& puzzle, int columns);
+// Removes the pictures an earlier run left in the screenshot folder.
+void clearScreenshots(Harness& harness);
+// F8, and the picture copied as <name>.bmp into the folder KGE_TEST_OUTPUT names (when it
+// is set) for a person to look at; false when F8 wrote nothing.
+bool keepScreenshot(Harness& harness, const std::string& name);
 // The top screen's location id, -1 when it is no location.
 int topLocationId(Harness& harness);
 
