@@ -11,6 +11,7 @@
 #include "Adventure/Locations/KRVWorldLoc.h"
 #include "Buffer.h"
 #include "DataContainer.h"
+#include "GameStart.h"
 #include "Harness.h"
 #include "Image.h"
 #include "LabelManager.h"
@@ -277,7 +278,7 @@ bool findEverything(Harness& harness, Profile* profile, KRVHiddenObjectLoc* scen
 bool playScene(Harness& harness, Profile* profile, KRVHiddenObjectLoc* scene, int groups,
                const std::string& picturePrefix) {
   auto keep = [&](const std::string& what) {
-    if (!picturePrefix.empty()) MiniGameScenario::keepScreenshot(harness, picturePrefix + "_" + what);
+    if (!picturePrefix.empty()) GameStart::keepScreenshot(harness, picturePrefix + "_" + what);
   };
   const std::string where = "location " + std::to_string(scene->getId());
   SimpleGoalRenderer* list = scene->getFindList();

@@ -247,18 +247,6 @@ void clearScreenshots(Harness& harness) {
   for (int n = 1; n < kScreenshotNumbers; ++n) std::remove((folder + "ScrShot" + std::to_string(n) + ".bmp").c_str());
 }
 
-bool keepScreenshot(Harness& harness, const std::string& name) {
-  const std::string file = screenshot(harness);
-  if (!harness.expect(!file.empty(), "F8 keeps a picture of " + name)) return false;
-  const char* out = std::getenv("KGE_TEST_OUTPUT");
-  if (!out) return true;
-  std::error_code error;
-  std::filesystem::create_directories(out, error);
-  std::filesystem::copy_file(file, std::string(out) + "/" + name + ".bmp",
-                             std::filesystem::copy_options::overwrite_existing, error);
-  return true;
-}
-
 int topLocationId(Harness& harness) {
   auto* location = dynamic_cast<AdventureLocation*>(harness.app().topScreen());
   return location ? location->getId() : -1;

@@ -40,9 +40,6 @@ std::string screenshot(Harness& harness);
 std::vector<int> solveSlider(const MgSliderPuzzle& puzzle, int columns);
 // Removes the pictures an earlier run left in the screenshot folder.
 void clearScreenshots(Harness& harness);
-// F8, and the picture copied as <name>.bmp into the folder KGE_TEST_OUTPUT names (when it
-// is set) for a person to look at; false when F8 wrote nothing.
-bool keepScreenshot(Harness& harness, const std::string& name);
 // The top screen's location id, -1 when it is no location.
 int topLocationId(Harness& harness);
 

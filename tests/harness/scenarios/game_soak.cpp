@@ -64,6 +64,7 @@ struct Sample {
   double seconds;
   long rss;
   long heap;
+  std::string top;  // the screen on top when it was taken
 };
 
 struct Range {
@@ -264,7 +265,7 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
       ++screensOnTop[screenName(harness.app().topScreen())];
     }
     if (elapsed() >= nextSample) {
-      samples.push_back({elapsed(), residentKiB(), heapKiB()});
+      samples.push_back({elapsed(), residentKiB(), heapKiB(), screenName(harness.app().topScreen())});
       std::printf("[soak] %6.1f s  game time %7.1f s  rss %6ld MiB  heap %6ld MiB  top %s\n", samples.back().seconds,
                   harness.now() / 1000.0, samples.back().rss / 1024, samples.back().heap / 1024,
                   screenName(harness.app().topScreen()).c_str());
@@ -277,25 +278,29 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
     harness.runUntil(harness.now() + 500);
     g_gameApp->onQuit();
   }
-  samples.push_back({elapsed(), residentKiB(), heapKiB()});
+  samples.push_back({elapsed(), residentKiB(), heapKiB(), screenName(harness.app().topScreen())});
 
   for (const auto& count : player.counts()) std::printf("[soak] input: %s x %d\n", count.first.c_str(), count.second);
   for (const auto& shown : screensOnTop) std::printf("[soak] on top: %s for %d frames\n", shown.first.c_str(), shown.second);
 
   // Flat after warm-up (the first third): what the last third holds at the least, and at
-  // the most, against the middle third. The least is what stays whatever screen shows; a
-  // leak raises it.
+  // the most, against the middle third. The least is taken screen by screen: the thirds
+  // show lighter or heavier screens as the input happens to lead, while a leak raises what
+  // the same screen holds at the least.
   long peakRss = 0;
   for (const Sample& s : samples) peakRss = std::max(peakRss, s.rss);
   const double third = samples.back().seconds / 3;
   Range middleRss, lastRss, middleHeap, lastHeap;
+  std::map<std::string, Range> middleFloor, lastFloor;
   for (const Sample& s : samples) {
     if (s.seconds >= 2 * third) {
       lastRss.add(s.rss);
       lastHeap.add(s.heap);
+      lastFloor[s.top].add(s.heap);
     } else if (s.seconds >= third) {
       middleRss.add(s.rss);
       middleHeap.add(s.heap);
+      middleFloor[s.top].add(s.heap);
     }
   }
   std::printf("[soak] %.1f s, %ld frames, %.1f s of game time; peak rss %ld MiB\n", samples.back().seconds, frames,
@@ -304,7 +309,14 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
               middleRss.low / 1024, middleRss.high / 1024, lastRss.low / 1024, lastRss.high / 1024,
               middleHeap.low / 1024, middleHeap.high / 1024, lastHeap.low / 1024, lastHeap.high / 1024);
   if (seconds >= 60 && heapKiB() >= 0 && middleHeap.high > 0) {
-    harness.expect(lastHeap.low <= middleHeap.low + 8 * 1024, "the heap's floor stays flat after warm-up");
+    for (const auto& last : lastFloor) {
+      const auto middle = middleFloor.find(last.first);
+      if (middle == middleFloor.end()) continue;
+      std::printf("[soak] heap floor on %s: %ld -> %ld MiB\n", last.first.c_str(), middle->second.low / 1024,
+                  last.second.low / 1024);
+      harness.expect(last.second.low <= middle->second.low + 8 * 1024,
+                     "the heap's floor on " + last.first + " stays flat after warm-up");
+    }
     harness.expect(lastHeap.high <= middleHeap.high + 24 * 1024, "and so does its peak");
   }
 }
