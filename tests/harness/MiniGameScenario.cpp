@@ -6,8 +6,6 @@
 #include <queue>
 #include <utility>
 #include <vector>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "ApplicationConfig.h"

@@ -1,9 +1,10 @@
 // The market on the real game, played as a new player would: Play in the main menu leads
-// to the harbour, a click on the market stall into the market, the HINT button circles an
-// item still to find, and every listed item is found by a click on its picture. The find
-// list counts down, the market marks itself finished and the game returns to the harbour,
-// whose enter conditions then swap the stall for the crate; the player's file on disk
-// holds it all. F8 keeps the market on entry, with the hint and half found.
+// to the harbour, whose arrival pop-up is closed; a click on the market stall leads into
+// the market, the HINT button circles an item still to find, and every listed item is
+// found by a click on its picture. The find list counts down, the market marks itself
+// finished and the game returns to the harbour, whose enter conditions then swap the stall
+// for the crate; the player's file on disk holds it all. F8 keeps the market on entry,
+// with the hint and half found.
 #include <string>
 
 #include "Adventure/Locations/KRVHiddenObjectLoc.h"
@@ -49,7 +50,7 @@ KGE_HARNESS_GAME_SCENARIO(hidden_market) {
   if (!harness.expect(MiniGameScenario::topLocationId(harness) == kHarbour, "Play leads a new player to the harbour")) {
     return;
   }
-  harness.runUntil(harness.now() + 1000);
+  harness.expect(MiniGameScenario::settleScene(harness, 1000), "the harbour's arrival pop-up closes");
 
   KRVHiddenObjectLoc* market = enterThroughArea(harness, kStallArea, kMarket);
   if (!market) return;
@@ -59,7 +60,7 @@ KGE_HARNESS_GAME_SCENARIO(hidden_market) {
   if (!finished) return;
 
   // Back in the harbour: its enter conditions read the finished market.
-  harness.runUntil(harness.now() + 800);
+  harness.expect(MiniGameScenario::settleScene(harness, 800), "the harbour is free again");
   auto* harbour = dynamic_cast<KRVWorldLoc*>(harness.app().topScreen());
   if (!harness.expect(harbour != nullptr, "the harbour is on top")) return;
   ActionArea* stall = harbour->getActionArea(kStallArea);
