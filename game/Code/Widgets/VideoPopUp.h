@@ -62,6 +62,8 @@ class VideoPopUp : public Widget, public kge::ActionListener {
   unsigned int getVideoTexture() const { return videoTexture_; }
   bool hasShader() const { return hasShader_; }
   Texture* getFrame() const { return frame_; }
+  int getFrameX() const { return frameX_; }
+  int getFrameY() const { return frameY_; }
   const SubtitlesWidget* getSubtitles() const { return subtitles_; }
   const kge::ColorWall* getWall() const { return zoom_.getWall(); }
 

@@ -2,8 +2,9 @@
 // harbour's arrival message and its journal pop-up (closing it pulses the journal button and
 // flies the fire ball), the harbour master's line clicked away, the rope handed over by the
 // reward panel's OK (in the inventory and in the player's file), the help panel opened and
-// closed, the idle hint after the idle time, and the temple's video pop-up playing, kept
-// through Alt+Return and closed. F8 keeps a picture of each panel.
+// closed, the idle hint after the idle time, the temple's video pop-up playing, kept through
+// Alt+Return and closed, and the statue's pop-up leading to a video that ends by itself.
+// F8 keeps a picture of each panel.
 #include <SDL/SDL.h>
 
 #include <cstdio>
@@ -234,4 +235,32 @@ KGE_HARNESS_GAME_SCENARIO(world_panels) {
   harness.expect(closeVideoPopUp(harness), "a click beside the frame closes the video");
   harness.expect(templeButton->isPulsing(), "the journal button pulses for the new entry");
   harness.expect(!temple->isFireBallFlying(), "no fire ball after a video pop-up");
+
+  // ---- the statue: journal pop-up 4 leads to its video, which ends by itself
+  ActionArea* statue = temple->getActionArea(2805);
+  if (!harness.expect(statue != nullptr, "the temple has its statue")) return;
+  clickAt(harness, statue->getX() + statue->getWidth() / 2, statue->getY() + statue->getHeight() / 2);
+  runUntilTrue(harness, [&] { return widgetOf<JournalPopUp>(temple) != nullptr; }, 1500);
+  JournalPopUp* statuePopUp = widgetOf<JournalPopUp>(temple);
+  if (!harness.expect(statuePopUp && statuePopUp->getVideoId() == 4, "the statue shows journal pop-up 4 with its video")) {
+    return;
+  }
+  harness.expect(closeJournalPopUp(harness), "a click beside the picture closes it at once");
+  runUntilTrue(harness, [&] { return widgetOf<VideoPopUp>(temple) != nullptr; }, 500);
+  VideoPopUp* statueVideo = widgetOf<VideoPopUp>(temple);
+  if (!harness.expect(statueVideo && statueVideo->getVideoId() == 4 && statueVideo->getClip(), "and its video follows")) {
+    return;
+  }
+  const ApplicationConfig* config = ApplicationConfig::getSingleton();
+  harness.expect(statueVideo->getVideoX() == config->getOffsetX() + (config->getWidth() - 640) / 2,
+                 "a video without a position is centred");
+  const Texture* frame = statueVideo->getFrame();
+  harness.expect(frame && statueVideo->getVideoY() - statueVideo->getFrameY() ==
+                              (static_cast<int>(frame->getHeight()) - statueVideo->getClip()->getHeight()) / 2,
+                 "inside its frame");
+  runUntilTrue(harness, [&] { return !statueVideo->isAnimating(); }, 1500);
+  harness.runUntil(harness.now() + 800);
+  GameStart::keepScreenshot(harness, "statue_video");
+  harness.expect(waitForVideoEnd(harness, 8000), "the statue's video closes by itself at its end");
+  harness.expect(openPanel(harness) == nullptr, "the temple is free again");
 }
