@@ -1,5 +1,9 @@
 #include "FrameBench.h"
 
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL/SDL.h>
+
 #include "Clock.h"
 #include "GLGraphics.h"
 #include "MainThreadSampler.h"
@@ -8,6 +12,10 @@
 FrameBench::FrameBench(SDLGameApp& app, MainThreadSampler* sampler, int rounds, int framesPerBlock)
     : app_(app), sampler_(sampler), rounds_(rounds), framesPerBlock_(framesPerBlock) {
   app_.setSleepFunction([](uint32_t) {});
+  observeWork();
+}
+
+void FrameBench::observeWork() {
   app_.setFrameObserver([this](SDLGameApp::FramePoint point) {
     const bool sampling = sampler_ && sampler_->isRunning();
     if (point == SDLGameApp::FRAME_UPDATE) {
@@ -28,6 +36,32 @@ void FrameBench::clearStack() {
   while (app_.topScreen()) app_.popScreenNow();
   // The popped screens are deleted at the end of a loop pass.
   app_.runFrame();
+}
+
+double FrameBench::coverageOfOneFrame() {
+  using GenQueries = void (*)(GLsizei, GLuint*);
+  using DeleteQueries = void (*)(GLsizei, const GLuint*);
+  using BeginQuery = void (*)(GLenum, GLuint);
+  using EndQuery = void (*)(GLenum);
+  using GetQueryObject = void (*)(GLuint, GLenum, GLuint*);
+  auto gen = reinterpret_cast<GenQueries>(SDL_GL_GetProcAddress("glGenQueries"));
+  auto remove = reinterpret_cast<DeleteQueries>(SDL_GL_GetProcAddress("glDeleteQueries"));
+  auto begin = reinterpret_cast<BeginQuery>(SDL_GL_GetProcAddress("glBeginQuery"));
+  auto end = reinterpret_cast<EndQuery>(SDL_GL_GetProcAddress("glEndQuery"));
+  auto result = reinterpret_cast<GetQueryObject>(SDL_GL_GetProcAddress("glGetQueryObjectuiv"));
+  if (!gen || !remove || !begin || !end || !result) return 0.0;
+  GLuint query = 0;
+  gen(1, &query);
+  app_.setFrameObserver([&](SDLGameApp::FramePoint point) {
+    if (point == SDLGameApp::FRAME_UPDATE) begin(GL_SAMPLES_PASSED, query);
+    else end(GL_SAMPLES_PASSED);
+  });
+  app_.runFrame();
+  GLuint samples = 0;
+  result(query, GL_QUERY_RESULT, &samples);
+  remove(1, &query);
+  observeWork();
+  return static_cast<double>(samples) / (static_cast<double>(app_.getWidth()) * app_.getHeight());
 }
 
 double FrameBench::emptyFrameMs(int frames) {
@@ -70,6 +104,7 @@ FrameFigures FrameBench::measureStack() {
     figures.workMs.add(work / framesPerBlock_);
   }
   if (sampler_ && sampler_->isRunning()) figures.textShare = sampler_->shareInside("9AngelFont8drawText");
+  figures.coverage = coverageOfOneFrame();
   return figures;
 }
 

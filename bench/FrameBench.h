@@ -18,6 +18,7 @@ struct FrameFigures {
   Stats ratio;          // frame / empty frame, per round
   Stats workMs;         // the main thread's CPU time in updating and drawing
   double textShare = 0; // of that work, inside the bitmap font's text drawing
+  double coverage = 0;  // fragments drawn in one frame / window pixels (0 when unknown)
 };
 
 // Runs frames of the application's real loop (no sleep: the frame budget is not waited
@@ -37,6 +38,9 @@ class FrameBench {
   // main-thread work; an empty step is the empty frame. Per kind: frame wall time and work.
   using DrawStep = std::function<void(Graphics* graphics)>;
   void measureTurns(const std::vector<DrawStep>& steps, std::vector<Stats>* frameMs, std::vector<Stats>* workMs);
+  // Fragments one pass of the loop draws, per window pixel: how many times over the
+  // rasteriser fills the window. 0 without occlusion queries.
+  double coverageOfOneFrame();
   // Wall time per frame of `frames` clear + swap frames.
   double emptyFrameMs(int frames);
   // Wall time per frame of `frames` passes of the loop; the main thread's work in
@@ -44,6 +48,9 @@ class FrameBench {
   double loopFrameMs(int frames, double* workMs);
 
  private:
+  // The frame observer that times the main thread's work (and lets the sampler count).
+  void observeWork();
+
   SDLGameApp& app_;
   MainThreadSampler* sampler_;  // not owned; may be null or not running
   int rounds_;

@@ -27,9 +27,10 @@ Profile* g_player = nullptr;  // the benchmark's own player
 const char* kSprite = "Content/Images/Effects/Sparkle01.png";
 
 void printFigures(const std::string& what, const FrameFigures& figures) {
-  std::printf("bench: %-34s %s ms = %s x empty frame; main-thread work %s ms, text %.0f %%\n", what.c_str(),
-              figures.frameMs.format(2).c_str(), figures.ratio.format(2).c_str(),
-              figures.workMs.format(2).c_str(), figures.textShare * 100.0);
+  std::printf("bench: %-34s %s ms = %s x empty frame; main-thread work %s ms, text %.0f %%; fills the window "
+              "%.1f times\n",
+              what.c_str(), figures.frameMs.format(2).c_str(), figures.ratio.format(2).c_str(),
+              figures.workMs.format(2).c_str(), figures.textShare * 100.0, figures.coverage);
 }
 
 // Sprite positions spread over the screen in a fixed pattern.

@@ -47,7 +47,7 @@ bool runChild(const std::vector<std::string>& argv, const std::string& saveFolde
 }  // namespace
 
 void startUp(const std::string& self, int rounds) {
-  Stats ms;
+  Stats ms, cpuMs;
   for (int round = 0; round < rounds; ++round) {
     int fds[2];
     if (pipe(fds) != 0) return;
@@ -65,9 +65,13 @@ void startUp(const std::string& self, int rounds) {
       std::printf("bench: start-up run %d drew no frame (status %d)\n", round, status);
       continue;
     }
-    ms.add(std::atof(text) - start);
+    char* rest = nullptr;
+    ms.add(std::strtod(text, &rest) - start);
+    cpuMs.add(std::strtod(rest, nullptr));
   }
-  if (!ms.empty()) std::printf("bench: %-34s %s ms\n", "start-up to the first frame", ms.format(0).c_str());
+  if (ms.empty()) return;
+  std::printf("bench: %-34s %s ms (CPU of all its threads: %s ms)\n", "start-up to the first frame",
+              ms.format(0).c_str(), cpuMs.format(0).c_str());
 }
 
 int runUntilFirstFrame(int fd) {
@@ -76,7 +80,11 @@ int runUntilFirstFrame(int fd) {
   MyApp app;
   app.setFrameObserver([fd](SDLGameApp::FramePoint point) {
     if (point != SDLGameApp::FRAME_DRAWN) return;
-    const std::string now = std::to_string(wallMs());
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    const std::string now = std::to_string(wallMs()) + " " + std::to_string(cpuMs);
     if (write(fd, now.c_str(), now.size()) < 0) _exit(1);
     _exit(0);
   });

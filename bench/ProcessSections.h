@@ -10,8 +10,8 @@ namespace ProcessSections {
 // This program started again as the game (`--first-frame <fd>`): from before the start
 // to the first frame drawn, each time with an empty save folder.
 void startUp(const std::string& self, int rounds);
-// The child side: the game's own start-up; writes the monotonic clock (ms) to fd at the
-// first frame drawn and ends the process.
+// The child side: the game's own start-up; writes the monotonic clock and the process's
+// CPU time (ms) to fd at the first frame drawn and ends the process.
 int runUntilFirstFrame(int fd);
 // Peak resident memory of each harness scenario run (one save folder for the whole list,
 // in order, as a player's run); prints each and the highest.
