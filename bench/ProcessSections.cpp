@@ -23,13 +23,14 @@ std::string makeSaveFolder() {
   return folder ? folder : "";
 }
 
-// Starts argv (inheriting open pipes) with XDG_DATA_HOME at the folder and its output
-// thrown away; waits for it. False when it did not run.
+// Starts argv (inheriting open pipes) with XDG_DATA_HOME (and a harness's output folder)
+// in the folder and its output thrown away; waits for it. False when it did not run.
 bool runChild(const std::vector<std::string>& argv, const std::string& saveFolder, int* status, rusage* usage) {
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
     setenv("XDG_DATA_HOME", saveFolder.c_str(), 1);
+    setenv("KGE_TEST_OUTPUT", (saveFolder + "/output").c_str(), 1);
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet >= 0) {
       dup2(quiet, STDOUT_FILENO);

@@ -54,8 +54,7 @@ int main(int argc, char** argv) {
   int rounds = 7;
   std::string harness;
   std::string clip = "Content/Videos/Intro.ogv";
-  std::vector<std::string> playthrough = {"menus_first_start", "world_travel",  "minigame_slider",
-                                          "minigame_pins",     "world_forge",   "cutscene_routes"};
+  std::vector<std::string> playthrough = {"voyage_playthrough"};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
