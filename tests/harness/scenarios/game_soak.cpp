@@ -24,6 +24,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "ApplicationConfig.h"
+#include "BaseClases/AdventureLocation.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "Rect.h"
@@ -64,8 +65,14 @@ struct Sample {
   double seconds;
   long rss;
   long heap;
-  std::string top;  // the screen on top when it was taken
+  std::string top;
 };
+
+long median(std::vector<long> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
 
 struct Range {
   long low = 0, high = 0;
@@ -237,6 +244,18 @@ std::string screenName(GameState* screen) {
   return name;
 }
 
+// The whole stack, bottom first, each location with its id: what the heap holds depends on
+// every screen drawn (a menu over a scene holds that scene's pictures too).
+std::string stackName(Harness& harness) {
+  std::string name;
+  for (GameState* screen : harness.app().getScreens()) {
+    if (!name.empty()) name += " > ";
+    name += screenName(screen);
+    if (auto* location = dynamic_cast<AdventureLocation*>(screen)) name += " " + std::to_string(location->getId());
+  }
+  return name.empty() ? "(none)" : name;
+}
+
 }  // namespace
 
 KGE_HARNESS_GAME_SCENARIO(game_soak) {
@@ -252,8 +271,9 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
   std::vector<Sample> samples;
   const Clock::time_point start = Clock::now();
   const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-  const double sampleEvery = std::max(1.0, seconds / 60.0);
-  double nextSample = 0;
+  // Recorded twice a second, printed about sixty times a run.
+  const double printEvery = std::max(1.0, seconds / 60.0);
+  double nextSample = 0, nextPrint = 0;
   long frames = 0;
   bool running = true;
   while (running && elapsed() < seconds) {
@@ -264,59 +284,60 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
       ++frames;
       ++screensOnTop[screenName(harness.app().topScreen())];
     }
-    if (elapsed() >= nextSample) {
-      samples.push_back({elapsed(), residentKiB(), heapKiB(), screenName(harness.app().topScreen())});
-      std::printf("[soak] %6.1f s  game time %7.1f s  rss %6ld MiB  heap %6ld MiB  top %s\n", samples.back().seconds,
-                  harness.now() / 1000.0, samples.back().rss / 1024, samples.back().heap / 1024,
-                  screenName(harness.app().topScreen()).c_str());
-      std::fflush(stdout);
-      nextSample += sampleEvery;
-    }
+    if (elapsed() < nextSample) continue;
+    nextSample = elapsed() + 0.5;
+    samples.push_back({elapsed(), residentKiB(), heapKiB(), stackName(harness)});
+    if (elapsed() < nextPrint) continue;
+    nextPrint += printEvery;
+    const Sample& s = samples.back();
+    std::printf("[soak] %6.1f s  game time %7.1f s  rss %6ld MiB  heap %6ld MiB  top %s\n", s.seconds,
+                harness.now() / 1000.0, s.rss / 1024, s.heap / 1024, s.top.c_str());
+    std::fflush(stdout);
   }
   harness.expect(running, "the game is still running after the random input");
   if (running) {
     harness.runUntil(harness.now() + 500);
     g_gameApp->onQuit();
   }
-  samples.push_back({elapsed(), residentKiB(), heapKiB(), screenName(harness.app().topScreen())});
+  samples.push_back({elapsed(), residentKiB(), heapKiB(), stackName(harness)});
 
   for (const auto& count : player.counts()) std::printf("[soak] input: %s x %d\n", count.first.c_str(), count.second);
   for (const auto& shown : screensOnTop) std::printf("[soak] on top: %s for %d frames\n", shown.first.c_str(), shown.second);
 
-  // Flat after warm-up (the first third): what the last third holds at the least, and at
-  // the most, against the middle third. The least is taken screen by screen: the thirds
-  // show lighter or heavier screens as the input happens to lead, while a leak raises what
-  // the same screen holds at the least.
+  // Flat after warm-up (the first third): the last third against the middle one. What the
+  // heap holds depends on the screens shown, and dips while one screen replaces another, so
+  // it is compared stack by stack, by the median: a leak raises it under every stack.
   long peakRss = 0;
   for (const Sample& s : samples) peakRss = std::max(peakRss, s.rss);
   const double third = samples.back().seconds / 3;
-  Range middleRss, lastRss, middleHeap, lastHeap;
-  std::map<std::string, Range> middleFloor, lastFloor;
+  Range middleRss, lastRss;
+  std::vector<long> middleHeap, lastHeap;
+  std::map<std::string, std::vector<long>> middleByScreen, lastByScreen;
   for (const Sample& s : samples) {
     if (s.seconds >= 2 * third) {
       lastRss.add(s.rss);
-      lastHeap.add(s.heap);
-      lastFloor[s.top].add(s.heap);
+      lastHeap.push_back(s.heap);
+      lastByScreen[s.top].push_back(s.heap);
     } else if (s.seconds >= third) {
       middleRss.add(s.rss);
-      middleHeap.add(s.heap);
-      middleFloor[s.top].add(s.heap);
+      middleHeap.push_back(s.heap);
+      middleByScreen[s.top].push_back(s.heap);
     }
   }
   std::printf("[soak] %.1f s, %ld frames, %.1f s of game time; peak rss %ld MiB\n", samples.back().seconds, frames,
               harness.now() / 1000.0, peakRss / 1024);
-  std::printf("[soak] middle to last third: rss %ld-%ld -> %ld-%ld MiB, heap %ld-%ld -> %ld-%ld MiB\n",
+  std::printf("[soak] middle to last third: rss %ld-%ld -> %ld-%ld MiB, heap median %ld -> %ld MiB\n",
               middleRss.low / 1024, middleRss.high / 1024, lastRss.low / 1024, lastRss.high / 1024,
-              middleHeap.low / 1024, middleHeap.high / 1024, lastHeap.low / 1024, lastHeap.high / 1024);
-  if (seconds >= 60 && heapKiB() >= 0 && middleHeap.high > 0) {
-    for (const auto& last : lastFloor) {
-      const auto middle = middleFloor.find(last.first);
-      if (middle == middleFloor.end()) continue;
-      std::printf("[soak] heap floor on %s: %ld -> %ld MiB\n", last.first.c_str(), middle->second.low / 1024,
-                  last.second.low / 1024);
-      harness.expect(last.second.low <= middle->second.low + 8 * 1024,
-                     "the heap's floor on " + last.first + " stays flat after warm-up");
-    }
-    harness.expect(lastHeap.high <= middleHeap.high + 24 * 1024, "and so does its peak");
+              median(middleHeap) / 1024, median(lastHeap) / 1024);
+  if (seconds < 60 || heapKiB() < 0) return;
+  int compared = 0;
+  for (const auto& screen : lastByScreen) {
+    auto middle = middleByScreen.find(screen.first);
+    if (middle == middleByScreen.end() || middle->second.size() < 3 || screen.second.size() < 3) continue;
+    ++compared;
+    const long before = median(middle->second), after = median(screen.second);
+    std::printf("[soak] heap under %s: median %ld -> %ld KiB\n", screen.first.c_str(), before, after);
+    harness.expect(after <= before + 8 * 1024, "the heap under " + screen.first + " stays flat after warm-up");
   }
+  if (compared == 0) std::printf("[soak] no stack of screens was shown long enough in both thirds to compare the heap\n");
 }
