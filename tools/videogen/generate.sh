@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the sample videos in Content/Videos with Debian's ffmpeg (libtheora, libvorbis).
-# Colours.ogv: 3 s at 160x120, 25 fps, one solid colour per second (red, green, blue)
+# Makes the videos with Debian's ffmpeg (libtheora, libvorbis): the test clips of the video
+# kit in tests/data/content/Videos here, the game's own clips by the other scripts of this
+# folder. Colours.ogv: 3 s at 160x120, 25 fps, one solid colour per second (red, green, blue)
 # with a 440 Hz tone (44100 Hz stereo); ColoursSilent.ogv: the same without sound;
 # Quadrants.ogv: 1 s at 162x120 (a row width that is not a multiple of 4) in four
 # coloured quarters, to show rows shearing or the picture flipping; ShortSound.ogv:
@@ -8,7 +9,7 @@
 # needs: ffmpeg
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-out="$here/../../Content/Videos"
+out="$here/../../tests/data/content/Videos"
 mkdir -p "$out"
 
 # Bit-exact output (no random stream serials, no encoder version), so every run gives the
@@ -42,4 +43,4 @@ for other in "$(dirname "$0")"/*.sh "$(dirname "$0")"/*.py; do
   case $other in *.py) python3 "$other" ;; *) bash "$other" ;; esac
 done
 
-ls -l "$out"
+ls -l "$out" "$here/../../Content/Videos"

@@ -160,6 +160,10 @@ void CutScene::onEnterFinished() {
 }
 
 void CutScene::playNextSequence() {
+  // A sequence's lines belong to it: a video that ends early must not leave its last line
+  // over the next sequence's.
+  if (subtitles_) removeWidget(subtitles_);
+  subtitles_ = nullptr;
   // A step that cannot start is skipped, so the loop ends at the last sequence at most.
   while (true) {
     ++sequenceIndex_;
@@ -184,9 +188,8 @@ void CutScene::playNextSequence() {
     if (!started) continue;
     if (sequence->subtitle && !sequence->subtitle->fileName.empty()) {
       const SubtitleInfo& info = *sequence->subtitle;
-      SubtitlesWidget* subtitles = new SubtitlesWidget(info.fileName, info.displayArea, info.textColor, info.font,
-                                                       info.layer);
-      addWidget(subtitles);
+      subtitles_ = new SubtitlesWidget(info.fileName, info.displayArea, info.textColor, info.font, info.layer);
+      addWidget(subtitles_);
     }
     return;
   }

@@ -9,6 +9,7 @@
 
 class SDLMixerAudioInterfaceFactory;
 class SequenceInfo;
+class SubtitlesWidget;
 class Texture;
 class TheoraVideoClip;
 class TheoraVideoManager;
@@ -60,6 +61,7 @@ class CutScene : public AdventureScreenBase, public AdventureLocation {
   int getTextureWidth() const { return textureWidth_; }
   int getTextureHeight() const { return textureHeight_; }
   bool hasAudioFactory() const { return audioFactory_ != nullptr; }
+  SubtitlesWidget* getSubtitles() const { return subtitles_; }
 
  private:
   void clearSequences();
@@ -86,6 +88,7 @@ class CutScene : public AdventureScreenBase, public AdventureLocation {
   cwc::glShaderManager* shaderManager_ = nullptr;  // owned
   cwc::glShader* shader_ = nullptr;                // the shader manager's
   SDLMixerAudioInterfaceFactory* audioFactory_ = nullptr;  // owned
+  SubtitlesWidget* subtitles_ = nullptr;  // the running sequence's; the screen owns it
 };
 
 #endif

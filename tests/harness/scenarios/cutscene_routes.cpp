@@ -11,6 +11,8 @@
 #include "Scenario.h"
 #include "Screens/CutScene.h"
 #include "Screens/SequenceInfo.h"
+#include "Widgets/SubtitlesWidget.h"
+#include "Widgets/WidgetManager.h"
 
 namespace {
 
@@ -47,6 +49,22 @@ KGE_HARNESS_GAME_SCENARIO(cutscene_routes) {
   harness.expect(broken->getSequenceIndex() == 1, "a clip that cannot be opened is skipped");
   harness.runUntil(harness.now() + 1500);
   harness.expect(topLocationId(harness) == 20012, "after its last step the scene goes on to its next location");
+
+  // A line still running when its sequence ends goes with it: the next sequence's line is alone.
+  harness.app().popScreen();
+  harness.frame();
+  auto* subtitled = new CutScene(20098, "tests/data/cutscenes/TwoSubtitled.xml");
+  harness.app().pushScreen(subtitled);
+  for (int i = 0; i < 400 && subtitled->getSequenceIndex() < 1; ++i) harness.frame();
+  harness.frame();
+  int subtitleWidgets = 0;
+  for (Widget* widget : subtitled->getWidgetManager()->getWidgets()) {
+    if (dynamic_cast<SubtitlesWidget*>(widget)) ++subtitleWidgets;
+  }
+  harness.expect(subtitled->getSequenceIndex() == 1 && subtitleWidgets == 1,
+                 "the second sequence shows its own subtitles only");
+  harness.runUntil(harness.now() + 1500);
+  harness.expect(topLocationId(harness) == 20012, "the subtitled scene goes on to its next location");
 
   // The epilogue to its end: 999777 starts the player over.
   profile->setCurrentLocationId(20018);
