@@ -13,10 +13,14 @@ packages=(
   libgtest-dev
   xvfb xauth xdotool
 )
-# Only the content generators need these; pass --tools to get them too.
-if [ "${1:-}" = "--tools" ]; then
-  packages+=(ffmpeg sox vorbis-tools imagemagick webp python3-pil)
-fi
+# Only the content generators need these; pass --tools to get them too. The fuzz
+# programs (--fuzz) are built with clang, whose package brings libFuzzer.
+for option in "$@"; do
+  case "$option" in
+    --tools) packages+=(ffmpeg sox vorbis-tools imagemagick webp python3-pil) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

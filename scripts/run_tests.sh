@@ -38,4 +38,8 @@ soaked=0
 wait "$soak" || soaked=$?
 grep -a "^\[soak\] [0-9.]* s, \|^\[soak\] middle\|^\[harness\] FAILED\|ERROR: AddressSanitizer\|runtime error" "$build/soak.log" || true
 [ "$soaked" -eq 0 ] || echo "soak FAILED (log: $build/soak.log)"
-[ "$tests" -eq 0 ] && [ "$content" -eq 0 ] && [ "$soaked" -eq 0 ]
+# Every reader under the fuzzer for a short while (its own clang build in build-fuzz);
+# scripts/fuzz.sh <seconds> runs them for longer.
+fuzz=0
+bash scripts/fuzz.sh "${KGE_FUZZ_SECONDS:-12}" || fuzz=$?
+[ "$tests" -eq 0 ] && [ "$content" -eq 0 ] && [ "$soaked" -eq 0 ] && [ "$fuzz" -eq 0 ]

@@ -27,7 +27,9 @@ int Duration::getElapsed() const {
   const uint64_t now = applicationTicks();
   // A replaced (fake) clock may read below the start: no negative time.
   if (now < startTicks_) return 0;
-  return static_cast<int>(now - startTicks_);
+  // Past the int range (a delay of days read from a file) it stays at the largest int.
+  const uint64_t elapsed = now - startTicks_;
+  return elapsed > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(elapsed);
 }
 
 }  // namespace kge

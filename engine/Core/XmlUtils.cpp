@@ -29,6 +29,9 @@ bool loadDocument(TiXmlDocument& document, const std::string& path, TiXmlEncodin
     document.SetError(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, 0, 0, TIXML_ENCODING_UNKNOWN);
     return false;
   }
+  // TinyXML steps over a UTF-8 lead byte's whole length even when the text ends inside it,
+  // past the terminator; enough NULs behind the text stop it there.
+  text.append(4, '\0');
   document.Parse(text.c_str(), 0, encoding);
   return !document.Error();
 }

@@ -15,6 +15,20 @@
 
 namespace {
 
+// Metrics beyond this are cut down when the file is read: no page picture is larger, and
+// sums of a few of them stay far inside int.
+const int kMaxMetric = 1 << 15;
+
+// Reads an int attribute into value (left alone when absent) and holds it within the metric
+// range; a value beyond it is reported.
+void readMetric(const TiXmlElement* element, const char* name, int& value) {
+  element->QueryIntAttribute(name, &value);
+  if (value > kMaxMetric || value < -kMaxMetric) {
+    KGE_ASSERT(false && "AngelFont::loadXml - ERROR: font metric out of range.");
+    value = value > 0 ? kMaxMetric : -kMaxMetric;
+  }
+}
+
 const unsigned char kCarriageReturn = 13;
 const unsigned char kLineFeed = 10;
 
@@ -65,7 +79,7 @@ void AngelFont::loadXml(const std::string& path) {
   }
 
   const TiXmlElement* common = root->FirstChildElement("common");
-  if (KGE_VERIFY(common && "AngelFont::loadXml - ERROR: no common element.")) common->QueryIntAttribute("lineHeight", &lineHeight_);
+  if (KGE_VERIFY(common && "AngelFont::loadXml - ERROR: no common element.")) readMetric(common, "lineHeight", lineHeight_);
 
   const TiXmlElement* pages = root->FirstChildElement("pages");
   KGE_ASSERT(pages && "AngelFont::loadXml - ERROR: no pages element.");
@@ -107,13 +121,13 @@ void AngelFont::loadXml(const std::string& path) {
     glyph.yoffset = previous.yoffset;
     glyph.xadvance = previous.xadvance;
     glyph.page = previous.page;
-    element->QueryIntAttribute("x", &glyph.x);
-    element->QueryIntAttribute("y", &glyph.y);
-    element->QueryIntAttribute("width", &glyph.width);
-    element->QueryIntAttribute("height", &glyph.height);
-    element->QueryIntAttribute("xoffset", &glyph.xoffset);
-    element->QueryIntAttribute("yoffset", &glyph.yoffset);
-    element->QueryIntAttribute("xadvance", &glyph.xadvance);
+    readMetric(element, "x", glyph.x);
+    readMetric(element, "y", glyph.y);
+    readMetric(element, "width", glyph.width);
+    readMetric(element, "height", glyph.height);
+    readMetric(element, "xoffset", glyph.xoffset);
+    readMetric(element, "yoffset", glyph.yoffset);
+    readMetric(element, "xadvance", glyph.xadvance);
     element->QueryIntAttribute("page", &glyph.page);
     // Still measured, never drawn.
     KGE_ASSERT((glyph.page >= 0 && static_cast<size_t>(glyph.page) < pages_.size()) &&
@@ -154,7 +168,8 @@ Texture* AngelFont::pageOf(const CharDescriptor& glyph) const {
 }
 
 int AngelFont::getTextWidth(const std::string& text) const {
-  int width = 0;
+  // A long text of wide glyphs may pass the int range: summed in 64 bits.
+  int64_t width = 0;
   const CharDescriptor* previous = nullptr;
   for (const char byte : text) {
     const unsigned char ch = static_cast<unsigned char>(byte);
@@ -167,13 +182,13 @@ int AngelFont::getTextWidth(const std::string& text) const {
     if (previous) width += previous->kerning[ch];
     previous = glyph;
   }
-  return width;
+  return clampToInt32(width);
 }
 
 void AngelFont::forEachGlyph(const std::string& text,
                              const std::function<void(const CharDescriptor&, int, int)>& drawGlyph) const {
-  int penX = 0;
-  int penY = 0;
+  int64_t penX = 0;
+  int64_t penY = 0;
   const CharDescriptor* previous = nullptr;
   for (const char byte : text) {
     const unsigned char ch = static_cast<unsigned char>(byte);
@@ -188,7 +203,7 @@ void AngelFont::forEachGlyph(const std::string& text,
     }
     if (previous) penX += previous->kerning[ch];
     // The glyph's left edge is the pen position: xoffset is added and taken off again.
-    drawGlyph(*glyph, penX, penY);
+    drawGlyph(*glyph, clampToInt32(penX), clampToInt32(penY));
     penX += glyph->xadvance - glyph->xoffset;
     previous = glyph;
   }
@@ -198,7 +213,10 @@ void AngelFont::drawText(Graphics* graphics, int x, int y, const std::string& te
   graphics->enableBlending(true);
   forEachGlyph(text, [&](const CharDescriptor& glyph, int penX, int penY) {
     Texture* page = pageOf(glyph);
-    if (page) graphics->drawTextureUV(x + penX, y + penY + glyph.yoffset, page, glyphRegion(glyph), color);
+    if (page) {
+      graphics->drawTextureUV(addClamped(x, penX), clampToInt32(int64_t{y} + penY + glyph.yoffset), page,
+                              glyphRegion(glyph), color);
+    }
   });
 }
 
@@ -210,7 +228,8 @@ void AngelFont::renderText(ImageGraphics* graphics, int x, int y, const std::str
     Texture* page = pageOf(glyph);
     Image* source = page ? page->getImage() : nullptr;
     if (source) {
-      graphics->drawImage(static_cast<int16_t>(x + penX), static_cast<int16_t>(y + penY + glyph.yoffset), source,
+      graphics->drawImage(static_cast<int16_t>(addClamped(x, penX)),
+                          static_cast<int16_t>(clampToInt32(int64_t{y} + penY + glyph.yoffset)), source,
                           glyphRegion(glyph), useAlpha);
     }
   });

@@ -41,15 +41,18 @@ std::string joinLines(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Rectangles and font metrics come from data files: placed in 64 bits, held within int.
 int firstLineTop(const Rect& rect, int blockHeight, int vAlign) {
-  if (vAlign == 2) return rect.y + (rect.height - blockHeight) / 2;
-  if (vAlign == 4) return rect.y + rect.height - blockHeight;
+  const int64_t y = rect.y;
+  if (vAlign == 2) return clampToInt32(y + (int64_t{rect.height} - blockHeight) / 2);
+  if (vAlign == 4) return clampToInt32(y + rect.height - blockHeight);
   return rect.y;
 }
 
 int lineLeft(const Rect& rect, int lineWidth, int hAlign) {
-  if (hAlign == 1) return rect.x + rect.width - lineWidth;
-  if (hAlign == 2) return rect.x + (rect.width - lineWidth) / 2;
+  const int64_t x = rect.x;
+  if (hAlign == 1) return clampToInt32(x + rect.width - lineWidth);
+  if (hAlign == 2) return clampToInt32(x + (int64_t{rect.width} - lineWidth) / 2);
   return rect.x;
 }
 
@@ -71,12 +74,12 @@ Block layOutInRect(const Font& font, const Rect& rect, const std::string& text, 
   if (wrap) font.wrapText(text, copy, rect.width);
   const std::vector<std::string> pieces = splitAt(copy, '\n');
   Block block;
-  block.height = static_cast<int>(pieces.size()) * font.getLineHeight();
+  block.height = clampToInt32(static_cast<int64_t>(pieces.size()) * font.getLineHeight());
   block.top = firstLineTop(rect, block.height, vAlign);
   int top = block.top;
   for (const std::string& piece : pieces) {
     block.lines.push_back({lineLeft(rect, font.getTextWidth(piece), hAlign), top, piece});
-    top += font.getLineHeight();
+    top = addClamped(top, font.getLineHeight());
   }
   return block;
 }

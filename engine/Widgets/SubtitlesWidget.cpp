@@ -11,6 +11,7 @@
 #include "LabelManager.h"
 #include "ScreenBase.h"
 #include "Widgets/WidgetManager.h"
+#include "Rect.h"
 #include "XmlUtils.h"
 
 SubtitlesWidget::SubtitlesWidget(const std::string& fileName, const Rect& displayArea, Color textColor, Font* font,
@@ -54,9 +55,9 @@ void SubtitlesWidget::startTiming() {
     const int event = static_cast<int>(2 * i);
     // A line that starts before the previous one ended waits a negative time: it ends on
     // its first step.
-    timing_->addAction(new kge::ActionDelay(kge::Duration(line.start - previousEnd)), event);
+    timing_->addAction(new kge::ActionDelay(kge::Duration(clampToInt32(int64_t{line.start} - previousEnd))), event);
     timing_->addAction(new kge::ActionDelay(kge::Duration(line.duration)), event + 1);
-    previousEnd = line.start + line.duration;
+    previousEnd = addClamped(line.start, line.duration);
   }
   timing_->start(this, kTimingId);
 }

@@ -57,8 +57,8 @@ void Widget::setPosition(int x, int y, bool silent) {
 
 void Widget::move(int dx, int dy) {
   const Rect old = bounds_;
-  bounds_.x += dx;
-  bounds_.y += dy;
+  bounds_.x = addClamped(bounds_.x, dx);
+  bounds_.y = addClamped(bounds_.y, dy);
   onBoundsChanged(old, bounds_);
 }
 

@@ -3,6 +3,13 @@
 
 #include <cstdint>
 
+// Sums of numbers from data files (positions, time stamps) may lie anywhere in the int32
+// range: they are taken in 64 bits and held within it.
+inline int32_t clampToInt32(int64_t value) {
+  return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
+inline int32_t addClamped(int32_t a, int32_t b) { return clampToInt32(static_cast<int64_t>(a) + b); }
+
 // Widgets keep their bounds and their layer (z) in one Rect.
 struct Rect {
   int32_t x = 0;

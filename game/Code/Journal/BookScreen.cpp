@@ -13,6 +13,7 @@
 #include "PlayerProfiles/Profile.h"
 #include "TinyXmlReaders.h"
 #include "UVRect.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void BookScreen::loadJournalFromXML(const std::string& fileName) {
   delete document_;
   entries_.clear();
   document_ = new TiXmlDocument();
-  if (!document_->LoadFile(fileName.c_str())) {
+  if (!XmlUtils::loadDocument(*document_, fileName)) {
     KGE_ASSERT(false && "BookScreen::loadJournalFromXML - ERROR: BookScreen - Can not load Journal xml document");
     return;
   }

@@ -16,6 +16,7 @@
 #include "System/ResourceHandles.h"
 #include "TinyXmlReaders.h"
 #include "Widgets/DialogWidgetListener.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void DialogWidget::initFromXml(const std::string& fileName, ResourceManager* res
     KGE_ASSERT(false && "DialogWidget::initFromXml - ERROR: empty config file name.");
     return;
   }
-  TiXmlDocument document(fileName);
-  if (!document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (!XmlUtils::loadDocument(document, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "DialogWidget::initFromXml - ERROR: config file not loaded.");
     return;
   }

@@ -21,6 +21,7 @@
 #include "ResourceManager.h"
 #include "StringUtils.h"
 #include "System/CursorChanger.h"
+#include "XmlUtils.h"
 #include "System/ResourceHandles.h"
 #include "Texture.h"
 #include "TinyXmlReaders.h"
@@ -55,7 +56,7 @@ void HelpWidget::initHelpFromXml(const std::string& fileName, ResourceManager* r
   }
   delete document_;
   document_ = new TiXmlDocument(fileName);
-  if (!document_->LoadFile(TIXML_ENCODING_LEGACY)) {
+  if (!XmlUtils::loadDocument(*document_, fileName, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "ERROR - HelpWidget::initHelpFromXml: Cann't load help xml file!");
     return;
   }

@@ -18,6 +18,7 @@
 #include "ScreenBase.h"
 #include "System/CursorChanger.h"
 #include "Widgets/JournalPopUpListener.h"
+#include "XmlUtils.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ JournalPopUp::~JournalPopUp() { delete entry_; }
 
 void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   TiXmlDocument document;
-  if (!document.LoadFile(BookScreen::journalFileName().c_str())) {
+  if (!XmlUtils::loadDocument(document, BookScreen::journalFileName())) {
     KGE_ASSERT(false && "ERROR: JournalPopUp - config file not loaded.");
     return;
   }

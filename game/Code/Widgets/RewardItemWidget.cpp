@@ -20,6 +20,7 @@
 #include "ScreenBase.h"
 #include "System/CursorChanger.h"
 #include "System/ResourceHandles.h"
+#include "XmlUtils.h"
 #include "Widgets/Button.h"
 #include "Widgets/RewardItemWidgetLisener.h"
 #include "Widgets/WidgetManager.h"
@@ -58,8 +59,8 @@ RewardItemWidget::~RewardItemWidget() {
 }
 
 void RewardItemWidget::initFromXml(const std::string& layoutFile, ResourceManager* resources) {
-  TiXmlDocument document(layoutFile);
-  if (layoutFile.empty() || !document.LoadFile(TIXML_ENCODING_LEGACY)) {
+  TiXmlDocument document;
+  if (layoutFile.empty() || !XmlUtils::loadDocument(document, layoutFile, TIXML_ENCODING_LEGACY)) {
     KGE_ASSERT(false && "ERROR: RewardItemWidget config file not loaded.");
     return;
   }

@@ -17,6 +17,7 @@
 #include "Shader/GlslSupport.h"
 #include "Shader/glShaderManager.h"
 #include "System/CursorChanger.h"
+#include "XmlUtils.h"
 #include "System/ResourceHandles.h"
 #include "Theora/TheoraException.h"
 #include "Theora/TheoraVideoClip.h"
@@ -77,7 +78,7 @@ void VideoPopUp::initVideoPopUpFromXML(const std::string& fileName, ResourceMana
     return;
   }
   TiXmlDocument document;
-  if (!document.LoadFile(fileName.c_str())) {
+  if (!XmlUtils::loadDocument(document, fileName)) {
     KGE_ASSERT(false && "VideoPopUp::initVideoPopUpFromXML - ERROR: config file not loaded.");
     return;
   }

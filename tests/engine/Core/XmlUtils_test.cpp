@@ -99,4 +99,17 @@ TEST_F(XmlLoadTest, foldsCarriageReturnsLikeTinyXmlAndReplacesEarlierContent) {
   EXPECT_STREQ(reference.RootElement()->GetText(), document.RootElement()->GetText());
 }
 
+// A file that ends (at its first NUL) inside a UTF-8 sequence: TinyXML steps over the whole
+// sequence, so the parse must find only terminators behind the text, never what memory holds.
+TEST(XmlUtils, aTextCutInsideAUtf8SequenceEndsTheDocumentThere) {
+  for (TiXmlEncoding encoding : {TIXML_ENCODING_UNKNOWN, TIXML_ENCODING_UTF8, TIXML_ENCODING_LEGACY}) {
+    TiXmlDocument document;
+    EXPECT_FALSE(XmlUtils::loadDocument(document, "tests/data/xml/CutUtf8Lead.xml", encoding)) << encoding;
+    const TiXmlElement* root = document.RootElement();
+    ASSERT_NE(nullptr, root) << encoding;
+    EXPECT_STREQ("ActiveElementRendererCategories", root->Value());
+    EXPECT_EQ(nullptr, root->FirstChildElement()) << encoding;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "AngelFont.h"
 #include "AssertCapture.h"
+#include "RecordingGraphics.h"
 
 // These fonts name page pictures that do not exist, so no GL texture is ever made: the
 // glyph table, the measuring and the reports can be checked without a GL context.
@@ -15,6 +16,12 @@
 namespace {
 
 std::string writeFont(const std::string& name, const std::string& text) { return TestFiles::write(name, text); }
+
+std::string repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
 
 const char* const kInheritingFont =
     "<?xml version=\"1.0\"?>\n"
@@ -183,6 +190,38 @@ TEST(AngelFont, unreadableFileIsAnEmptyFontWithoutReport) {
   std::string wrapped;
   font.wrapText("a b c", wrapped, 0);
   EXPECT_EQ(wrapped, "a b c");
+}
+
+// Metrics near the ends of the int range are cut down to what a page picture could hold when
+// the file is read (and reported); measuring and laying out long texts stays within int.
+TEST(AngelFont, hostileMetricsAreHeldWithinTheirRangeAndSumsWithinInt) {
+  AssertCapture reports;
+  AngelFont font("tests/data/text/HostileMetrics.fnt");
+  EXPECT_GT(reports.count(), 0);
+  EXPECT_EQ(font.getLineHeight(), 1 << 15);
+  struct Case {
+    std::string text;
+    int width;
+  };
+  // A: advance 32768 less offset -32768, kerning A-A 2000000000 kept as its 16-bit pattern;
+  // B stands on a page that does not exist: measured, never drawn; C: -32768 - 1.
+  const int16_t kernAA = static_cast<int16_t>(2000000000);
+  const Case cases[] = {{"A", 65536},        {"B", 7},    {"AB", 65543},
+                        {"AA", 131072 + kernAA}, {"C", -32769}, {repeat("AB", 40000), INT32_MAX},
+                        {std::string(70000, 'C'), INT32_MIN}};
+  for (const Case& c : cases) EXPECT_EQ(c.width, font.getTextWidth(c.text)) << c.text.substr(0, 3) << c.text.size();
+
+  RecordingGraphics graphics;
+  const std::string lines = repeat("AB", 40000) + "\nB\nC";
+  const int aligns[] = {0, 1, 2, 4};
+  for (int h : aligns) {
+    for (int v : aligns) {
+      font.drawTextInRect(&graphics, Rect(INT32_MAX - 10, INT32_MIN + 10, INT32_MAX, INT32_MAX), lines, Color(), h, v,
+                          false);
+    }
+  }
+  font.drawText(&graphics, INT32_MAX, INT32_MIN, lines, Color());
+  EXPECT_TRUE(graphics.draws.empty());
 }
 
 }  // namespace

@@ -204,3 +204,27 @@ TEST_F(DialogTest, onlyTheFirstAnimationElementNamesTheAnimations) {
   EXPECT_EQ(std::vector<std::string>({"5:2"}), events_.log);
   EXPECT_FALSE(inManager(dialog->getChild(1)));
 }
+
+// Children sit at their own position plus the dialog's; far-out numbers stop at the int range.
+TEST_F(DialogTest, childPositionsFarOutStayAtTheEdgeOfTheIntRange) {
+  kge::Dialog dialog(&events_, "tests/data/controls/DialogFarOut.xml", &resources_, -1);
+  struct Case {
+    int id, x, y;
+  };
+  const Case cases[] = {{10, INT32_MAX, INT32_MIN}, {1, INT32_MAX, INT32_MIN}, {3, 0, 0}};
+  for (const Case& c : cases) {
+    Widget* child = dialog.getChild(c.id);
+    ASSERT_NE(nullptr, child) << c.id;
+    EXPECT_EQ(c.x, child->getBounds().x) << c.id;
+    EXPECT_EQ(c.y, child->getBounds().y) << c.id;
+  }
+}
+
+TEST(AddClamped, sumsWithinTheIntRange) {
+  struct Case {
+    int32_t a, b, sum;
+  };
+  const Case cases[] = {{1, 2, 3}, {INT32_MAX, 1, INT32_MAX}, {INT32_MIN, -1, INT32_MIN},
+                        {INT32_MAX, INT32_MIN, -1}, {-5, 5, 0}, {INT32_MAX - 1, 1, INT32_MAX}};
+  for (const Case& c : cases) EXPECT_EQ(c.sum, addClamped(c.a, c.b)) << c.a << " + " << c.b;
+}

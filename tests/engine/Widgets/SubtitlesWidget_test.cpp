@@ -135,3 +135,18 @@ TEST_F(SubtitlesTest, sampleSubtitlesHaveTwoTranslatedLines) {
   EXPECT_EQ(4000, widget.getLines()[1].start);
   EXPECT_EQ(1500, widget.getLines()[1].duration);
 }
+
+// Start and tempo anywhere in the int range: the waits between lines stay within it, the
+// lines still come one after the other.
+TEST_F(SubtitlesTest, timeStampsAtTheEndsOfTheIntRangeKeepTheLinesInOrder) {
+  SubtitlesWidget widget("tests/data/widgets/SubtitlesFarOut.xml", Rect(0, 0, 100, 20), Color(), &font_, 10);
+  ASSERT_EQ(3u, widget.getLines().size());
+  const std::vector<Change> changes = run(widget, 12000000000ull, 100000000);
+  const LabelManager* labels = app_.getGameMessages();
+  const std::string expected[] = {labels->getLabel("LINE_ONE"), "", labels->getLabel("LINE_TWO"), "",
+                                  labels->getLabel("LINE_THREE"), ""};
+  ASSERT_EQ(6u, changes.size());
+  for (size_t k = 0; k < 6; ++k) EXPECT_EQ(expected[k], changes[k].text) << k;
+  EXPECT_GE(changes[0].time, 2147483000ull);
+  EXPECT_GE(changes[4].time, changes[3].time + INT32_MAX);
+}

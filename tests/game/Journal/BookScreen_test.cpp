@@ -63,7 +63,7 @@ TEST_F(BookScreenTest, loadsPositionsRectAndOnlyTheUnlockedEntries) {
 
 TEST_F(BookScreenTest, aMissingOrWrongFileIsReportedAndShowsNothing) {
   unlock({1});
-  const char* files[] = {"tests/data/journal/none.xml", "tests/data/journal/Labels.xml"};
+  const char* files[] = {"tests/data/journal/none.xml", "tests/data/journal/Labels.xml", "tests/data/journal/"};
   for (const char* file : files) {
     AssertCapture capture;
     TestBook book;

@@ -155,6 +155,7 @@ TEST_F(DialogWidgetTest, badFilesAreReportedAndTheDarkLayerStillRunsItsCourse) {
   const Case cases[] = {
       {"empty name", "", "empty config file name."},
       {"missing file", "tests/data/game/widgets/dialog/Missing.xml", "config file not loaded."},
+      {"a folder", "tests/data/game/widgets/dialog/", "config file not loaded."},
       {"no root", "tests/data/game/widgets/dialog/NoRoot.xml", "xml node DialogWidget not defined."},
   };
   for (const Case& c : cases) {

@@ -220,6 +220,7 @@ TEST_F(HelpWidgetTest, badFilesAreReportedAndNeverLeaveAPanelThatCannotBeClosed)
   const Case cases[] = {
       {"empty name", "", "Filename is empty.", false},
       {"missing file", "tests/data/game/widgets/help/Missing.xml", "Cann't load help xml file!", false},
+      {"a folder", "tests/data/game/widgets/help/", "Cann't load help xml file!", false},
       {"no Help root", "tests/data/game/widgets/help/NoRoot.xml", "xml element \\\"Help\\\" not defined!", false},
       {"no background", "tests/data/game/widgets/help/NoBackground.xml", "atribute \\\"background\\\" not defined!",
        true},

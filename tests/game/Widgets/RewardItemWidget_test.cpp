@@ -206,6 +206,7 @@ TEST_F(RewardItemWidgetTest, badLayoutsAreReportedAndLoadingStopsThere) {
   };
   const Case cases[] = {
       {"missing file", "Missing.xml", "RewardItemWidget config file not loaded.", -1, false, false},
+      {"a folder", ".", "RewardItemWidget config file not loaded.", -1, false, false},
       {"no root", "NoRoot.xml", "xml element \\\"RewardItemWidget\\\" not defined.", -1, false, false},
       {"empty path", "EmptyPath.xml", "\\\"path\\\" can not be empty string.", -1, false, false},
       {"no width", "NoWidth.xml", "\\\"widgetWidth\\\" can not be -1!", -1, false, false},
