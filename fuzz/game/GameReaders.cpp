@@ -157,6 +157,25 @@ KGE_FUZZ_READER(locationrecords, setUpGame) {
   location.save(saved);
 }
 
+// The mini-games' records name their game file and hold the board.
+KGE_FUZZ_READER(sliderrecords, setUpGame) {
+  MgSliderPuzzle puzzle(3005, "Content/MiniGames/Slider/Slider.xml");
+  puzzle.loadFromXml("Content/MiniGames/Slider/Slider.xml");
+  Buffer buffer = bufferOf(input);
+  puzzle.load(buffer);
+  Buffer saved;
+  puzzle.save(saved);
+}
+
+KGE_FUZZ_READER(swaprecords, setUpGame) {
+  MgSwapElements puzzle(3006, "Content/MiniGames/Pins/Pins.xml");
+  puzzle.loadFromXml("Content/MiniGames/Pins/Pins.xml");
+  Buffer buffer = bufferOf(input);
+  puzzle.load(buffer);
+  Buffer saved;
+  puzzle.save(saved);
+}
+
 KGE_FUZZ_READER(mainmenu, setUpGame) {
   MainMenu menu(false);
   menu.initFromXml(input.file("MainMenu.xml"));
