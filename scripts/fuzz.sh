@@ -37,6 +37,8 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export SDL_AUDIODRIVER=dummy
+# No window: the readers run without a display.
+export SDL_VIDEODRIVER=dummy
 # Readers that open profiles and settings keep them under the build folder.
 export XDG_DATA_HOME="$root/$build/fuzz-home"
 logs="$build/fuzz-logs"

@@ -85,6 +85,11 @@ void AngelFont::loadXml(const std::string& path) {
   KGE_ASSERT(pages && "AngelFont::loadXml - ERROR: no pages element.");
   for (const TiXmlElement* page = pages ? pages->FirstChildElement("page") : nullptr; page;
        page = page->NextSiblingElement("page")) {
+    // Every page is a picture to load: a file listing thousands would take minutes.
+    if (pages_.size() >= kMaxPages) {
+      KGE_ASSERT(false && "AngelFont::loadXml - ERROR: more pages than a font can have.");
+      break;
+    }
     // A page that fails keeps its slot, so the glyphs' page numbers stay right.
     const char* file = page->Attribute("file");
     if (!file) {

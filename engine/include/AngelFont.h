@@ -29,6 +29,9 @@ struct CharDescriptor {
 // page picture and a glyph table with kerning.
 class AngelFont : public Font {
  public:
+  // Pages past this many are not read (their glyphs are measured, never drawn).
+  static constexpr size_t kMaxPages = 256;
+
   // Loads the file at once. A file that cannot be read gives an empty font.
   explicit AngelFont(const char* path);
   ~AngelFont() override;

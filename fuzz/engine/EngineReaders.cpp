@@ -62,14 +62,23 @@ class NoDialogListener : public kge::DialogListener {
   void onDialog(int, int, kge::Dialog*) override {}
 };
 
-void copyFontPages() {
-  // The font's page pictures are looked up beside the font file.
-  for (const auto& entry : std::filesystem::directory_iterator("Content/Fonts")) {
+// Pictures that files name relative to their own folder are looked up beside the input.
+void linkPictures(const std::string& folder) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".png") continue;
     const std::filesystem::path link = FuzzInput::folder() + "/" + entry.path().filename().string();
     std::error_code ignored;
     std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), link, ignored);
   }
+}
+
+void linkFontPages() {
+  linkPictures("Content/Fonts");
+  setUpApp();
+}
+
+void linkAnimationPictures() {
+  linkPictures("Content/Animations");
   setUpApp();
 }
 
@@ -141,7 +150,7 @@ KGE_FUZZ_READER(sfx, nullptr) {
   LazySFXManager::destroySingleton();
 }
 
-KGE_FUZZ_READER(font, copyFontPages) {
+KGE_FUZZ_READER(font, linkFontPages) {
   AngelFont font(input.file("Font.fnt").c_str());
   exerciseFont(font);
 }
@@ -165,7 +174,7 @@ KGE_FUZZ_READER(subtitles, setUpApp) {
 }
 
 // Loaded, played for a while and drawn.
-KGE_FUZZ_READER(keyframes, setUpApp) {
+KGE_FUZZ_READER(keyframes, linkAnimationPictures) {
   AnimationPlayer player(nullptr);
   player.loadAnimation(1, input.file("Scene.xml"));
   Animation2D* animation = player.getAnimation(1);

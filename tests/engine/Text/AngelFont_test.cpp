@@ -224,4 +224,19 @@ TEST(AngelFont, hostileMetricsAreHeldWithinTheirRangeAndSumsWithinInt) {
   EXPECT_TRUE(graphics.draws.empty());
 }
 
+// Each page is a picture to load: a file listing hundreds of them is read up to the limit,
+// and glyphs on the pages left out are measured but not drawn.
+TEST(AngelFont, pagesPastTheLimitAreNotRead) {
+  AssertCapture reports;
+  AngelFont font("tests/data/text/ManyPages.fnt");
+  EXPECT_EQ(AngelFont::kMaxPages, font.getPageCount());
+  EXPECT_TRUE(reports.contains("more pages than a font can have"));
+  EXPECT_TRUE(reports.contains("char on a page that does not exist"));
+  EXPECT_EQ(11, font.getTextWidth("AB"));
+  RecordingGraphics graphics;
+  font.drawText(&graphics, 0, 0, "AB", Color());
+  ASSERT_EQ(1u, graphics.draws.size());
+  EXPECT_EQ(font.getPage(0), graphics.draws[0].texture);
+}
+
 }  // namespace
