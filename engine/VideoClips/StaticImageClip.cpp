@@ -2,6 +2,9 @@
 
 #include <tinyxml.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "Actions/TinyActionDelay.h"
 #include "Actions/TinyActionSequence.h"
 #include "Actions/TinyRelIncrementator.h"
@@ -34,7 +37,12 @@ VideoClip* StaticImageClip::create(int clipId, VideoClipListener* listener) {
 
 int StaticImageClip::toMilliseconds(float seconds) {
   // In double: a float product would round 0.7f × 1000 up to exactly 700.
-  return static_cast<int>(static_cast<double>(seconds) * 1000.0);
+  const double ms = static_cast<double>(seconds) * 1000.0;
+  // Not a number is no time; beyond the int range (an infinite time) stops at its ends.
+  if (std::isnan(ms)) return 0;
+  if (ms >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  if (ms <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+  return static_cast<int>(ms);
 }
 
 void StaticImageClip::load(const std::string& path) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +75,18 @@ class LogoClipsTest : public ::testing::Test {
 }  // namespace
 
 TEST(StaticImageClipTimes, secondsBecomeTruncatedMilliseconds) {
-  const std::pair<float, int> cases[] = {{0.5f, 500}, {0.7f, 699}, {1.0f, 1000}, {1.5f, 1500},
-                                         {3.0f, 3000}, {0.3f, 300}, {0.0f, 0}};
+  const std::pair<float, int> cases[] = {{0.5f, 500},
+                                         {0.7f, 699},
+                                         {1.0f, 1000},
+                                         {1.5f, 1500},
+                                         {3.0f, 3000},
+                                         {0.3f, 300},
+                                         {0.0f, 0},
+                                         {1e30f, INT32_MAX},
+                                         {-1e30f, INT32_MIN},
+                                         {std::numeric_limits<float>::infinity(), INT32_MAX},
+                                         {-std::numeric_limits<float>::infinity(), INT32_MIN},
+                                         {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (const auto& c : cases) EXPECT_EQ(kge::StaticImageClip::toMilliseconds(c.first), c.second) << c.first;
 }
 
@@ -99,6 +110,16 @@ TEST_F(LogoClipsTest, imageDurationsFollowTheFile) {
     EXPECT_EQ(clip.getFadeOutMs(), c.fadeOut) << c.duration;
     ASSERT_NE(clip.getTexture(), nullptr);
   }
+}
+
+// A fade read as an infinite time (the number is beyond float) lasts as long as an int allows.
+TEST_F(LogoClipsTest, timesBeyondTheIntRangeStopAtItsEnds) {
+  EventLog log;
+  kge::StaticImageClip clip(3, &log);
+  clip.load("tests/data/video/ImageClipHugeTimes.xml");
+  EXPECT_EQ(clip.getFadeInMs(), INT32_MAX);
+  EXPECT_EQ(clip.getDisplayMs(), 0);
+  EXPECT_EQ(clip.getFadeOutMs(), INT32_MIN);
 }
 
 TEST_F(LogoClipsTest, imageFadesInStaysFadesOutThenEnds) {
