@@ -42,4 +42,9 @@ int queryBoolAttribute(const TiXmlElement* element, const char* name, bool* valu
   return element->QueryBoolAttribute(name, value);
 }
 
+std::string stringAttribute(const TiXmlElement* element, const char* name) {
+  const char* value = element ? element->Attribute(name) : nullptr;
+  return value ? value : "";
+}
+
 }  // namespace XmlUtils

@@ -4,7 +4,7 @@
 #include <string>
 #include <tinyxml.h>
 
-// The one way the project opens an XML file and reads a boolean attribute.
+// The one way the project opens an XML file and reads boolean and optional text attributes.
 namespace XmlUtils {
 
 // The largest XML file loadDocument takes.
@@ -19,6 +19,9 @@ bool loadDocument(TiXmlDocument& document, const std::string& path,
 // TiXmlElement::QueryBoolAttribute, except that an empty value counts as absent (TinyXML asserts on it): TIXML_NO_ATTRIBUTE and
 // the destination left alone.
 int queryBoolAttribute(const TiXmlElement* element, const char* name, bool* value);
+
+// The attribute's text; empty when the element or the attribute is missing.
+std::string stringAttribute(const TiXmlElement* element, const char* name);
 
 }  // namespace XmlUtils
 

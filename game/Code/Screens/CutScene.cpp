@@ -42,11 +42,6 @@ const Color kOpaqueWhite(255, 255, 255, 255);
 const int kPrecachedFrames = 16;
 const int kFadeOutMusicPlace = -2;
 
-std::string attribute(const TiXmlElement* element, const char* name) {
-  const char* value = element->Attribute(name);
-  return value ? value : "";
-}
-
 // The subtitle of a sequence element, or none.
 SubtitleInfo* readSubtitleOf(const TiXmlElement* element) {
   const TiXmlElement* subtitle = element->FirstChildElement("Subtitle");
@@ -108,9 +103,9 @@ void CutScene::initFromXML(const std::string& file) {
     return;
   }
   root->QueryIntAttribute("nextLocationId", &nextLocationId_);
-  const std::string image = attribute(root, "image");
+  const std::string image = XmlUtils::stringAttribute(root, "image");
   if (!image.empty()) background_ = GLTexture::getShared(getPath() + image, getResourceManager());
-  const std::string frame = attribute(root, "frame");
+  const std::string frame = XmlUtils::stringAttribute(root, "frame");
   if (!frame.empty()) frame_ = GLTexture::getShared(getPath() + frame, getResourceManager());
 
   for (const TiXmlElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
@@ -122,8 +117,8 @@ void CutScene::initFromXML(const std::string& file) {
         position->QueryIntAttribute("x", &x);
         position->QueryIntAttribute("y", &y);
       }
-      SequenceInfo* sequence = new SequenceInfo(x, y, SequenceInfo::kVideo, 0, attribute(child, "fileName"),
-                                                attribute(child, "shaderFileName"));
+      SequenceInfo* sequence = new SequenceInfo(x, y, SequenceInfo::kVideo, 0, XmlUtils::stringAttribute(child, "fileName"),
+                                                XmlUtils::stringAttribute(child, "shaderFileName"));
       sequence->subtitle = readSubtitleOf(child);
       sequences_.push_back(sequence);
     } else if (tag == "AnimationPlayer") {

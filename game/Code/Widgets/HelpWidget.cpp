@@ -32,11 +32,6 @@ const Color kWhite(255, 255, 255, 255);
 
 Profile* currentProfile() { return PlayerProfiles::getSingleton()->getCurrentProfile(); }
 
-std::string attribute(const TiXmlElement* element, const char* name) {
-  const char* value = element->Attribute(name);
-  return value ? value : "";
-}
-
 int screenWidth() { return ApplicationConfig::getSingleton()->getWidth(); }
 int screenHeight() { return ApplicationConfig::getSingleton()->getHeight(); }
 
@@ -65,8 +60,8 @@ void HelpWidget::initHelpFromXml(const std::string& fileName, ResourceManager* r
     KGE_ASSERT(false && "ERROR - HelpWidget::initHelpFromXml: xml element \"Help\" not defined!");
     return;
   }
-  path_ = attribute(root, "path");
-  const std::string background = attribute(root, "background");
+  path_ = XmlUtils::stringAttribute(root, "path");
+  const std::string background = XmlUtils::stringAttribute(root, "background");
   if (background.empty()) {
     KGE_ASSERT(false && "ERROR - HelpWidget::initHelpFromXml: xml element \"Help\" atribute \"background\" not defined!");
     return;
@@ -113,13 +108,13 @@ std::string HelpWidget::rotatedSuffix(const std::string& key) {
 
 void HelpWidget::takeEntry(const TiXmlElement* entry, const std::string& suffix, ResourceManager* resources) {
   if (const TiXmlElement* message = entry->FirstChildElement("Message")) {
-    const std::string label = attribute(message, "messageLabel") + suffix;
+    const std::string label = XmlUtils::stringAttribute(message, "messageLabel") + suffix;
     message_ = g_app ? g_app->getGameMessages()->getLabel(label) : label;
     messageRect_ = Rect();
     message->QueryValueAttribute("messageRect", &messageRect_);
   }
   if (const TiXmlElement* iconImage = entry->FirstChildElement("IconImage")) {
-    const std::string file = path_ + attribute(iconImage, "texture");
+    const std::string file = path_ + XmlUtils::stringAttribute(iconImage, "texture");
     icon_ = GLTexture::getShared(file, resources);
     iconImage->QueryIntAttribute("x", &iconX_);
     iconImage->QueryIntAttribute("y", &iconY_);
@@ -132,12 +127,12 @@ bool HelpWidget::loadCurrentHelpFromXml(ResourceManager* resources, bool rotate)
   if (!root) return false;
   for (const TiXmlElement* entry = root->FirstChildElement("HelpWidget"); entry;
        entry = entry->NextSiblingElement("HelpWidget")) {
-    const std::string key = attribute(entry, "key");
+    const std::string key = XmlUtils::stringAttribute(entry, "key");
     if (key.empty()) {
       KGE_ASSERT(false && "ERROR - HelpWidget::loadCurrentHelpFromXml: xml element \"HelpWidget\" atribute \"key\" not defined!");
       return false;
     }
-    const std::string value = attribute(entry, "value");
+    const std::string value = XmlUtils::stringAttribute(entry, "value");
     if (value.empty()) {
       KGE_ASSERT(false && "ERROR - HelpWidget::loadCurrentHelpFromXml: xml element \"HelpWidget\" atribute \"value\" not defined!");
       return false;

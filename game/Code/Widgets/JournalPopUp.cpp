@@ -31,11 +31,6 @@ void changeCursor(int id) {
   if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
 }
 
-std::string attribute(const TiXmlElement* element, const char* name) {
-  const char* value = element ? element->Attribute(name) : nullptr;
-  return value ? value : "";
-}
-
 }  // namespace
 
 JournalPopUp::JournalPopUp(JournalPopUpListener* listener, int entryId, bool launchJournal,
@@ -71,9 +66,9 @@ void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   if (!popUp) return;
 
   popUp->QueryIntAttribute("videoId", &videoId_);
-  const std::string file = attribute(popUp->FirstChildElement("Image"), "file");
+  const std::string file = XmlUtils::stringAttribute(popUp->FirstChildElement("Image"), "file");
   if (!file.empty()) {
-    image_ = new GLTexture((attribute(root, "popUpPath") + file).c_str(), nullptr);
+    image_ = new GLTexture((XmlUtils::stringAttribute(root, "popUpPath") + file).c_str(), nullptr);
     if (resources) {
       resources->appendTexture(image_);
     }
@@ -81,9 +76,9 @@ void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   found->QueryIntAttribute("id", &journalId_);
   entry_ = new JournalEntry(entryId_, journalId_);
 
-  const std::string message = attribute(popUp->FirstChildElement("Message"), "label");
+  const std::string message = XmlUtils::stringAttribute(popUp->FirstChildElement("Message"), "label");
   if (!message.empty() && scene && g_app) scene->showMessageText(g_app->getGameMessages()->getLabel(message));
-  if (TiXmlElement* sfx = popUp->FirstChildElement("SFX")) entry_->setSfx(attribute(sfx, "sfxOpen"), attribute(sfx, "sfxClose"));
+  if (TiXmlElement* sfx = popUp->FirstChildElement("SFX")) entry_->setSfx(XmlUtils::stringAttribute(sfx, "sfxOpen"), XmlUtils::stringAttribute(sfx, "sfxClose"));
 
   zoom_.makeWall();
 }

@@ -41,16 +41,11 @@ void changeCursor(int id) {
   if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
 }
 
-std::string attribute(const TiXmlElement* element, const char* name) {
-  const char* value = element ? element->Attribute(name) : nullptr;
-  return value ? value : "";
-}
-
 // A picture of the description, kept by the resources; its position goes to x and y.
 Texture* placedTexture(const TiXmlElement* element, ResourceManager* resources, int* x, int* y) {
   element->QueryIntAttribute("x", x);
   element->QueryIntAttribute("y", y);
-  const std::string file = attribute(element, "texture");
+  const std::string file = XmlUtils::stringAttribute(element, "texture");
   if (file.empty()) return nullptr;
   Texture* texture = new GLTexture(file.c_str(), nullptr);
   if (resources) resources->appendTexture(texture);
@@ -117,9 +112,9 @@ void VideoPopUp::loadShader() {
 
 void VideoPopUp::initVideoFromXmlElement(TiXmlElement* videoPlayer) {
   closing_ = false;
-  const std::string path = attribute(videoPlayer, "path");
-  const std::string videoFile = path + attribute(videoPlayer, "fileName");
-  shaderFileName_ = attribute(videoPlayer, "shaderFileName");
+  const std::string path = XmlUtils::stringAttribute(videoPlayer, "path");
+  const std::string videoFile = path + XmlUtils::stringAttribute(videoPlayer, "fileName");
+  shaderFileName_ = XmlUtils::stringAttribute(videoPlayer, "shaderFileName");
   if (videoFile.empty()) {
     KGE_ASSERT(false && "VideoPopUp::initVideoFromXmlElement - ERROR: Video file name empty");
     return;
@@ -160,7 +155,7 @@ void VideoPopUp::initVideoFromXmlElement(TiXmlElement* videoPlayer) {
     videoY_ = config->getOffsetY() + (config->getHeight() - height) / 2;
   }
   if (const TiXmlElement* subtitle = videoPlayer->FirstChildElement("Subtitle")) {
-    const std::string fileName = attribute(subtitle, "fileName");
+    const std::string fileName = XmlUtils::stringAttribute(subtitle, "fileName");
     if (fileName.empty()) {
       KGE_ASSERT(false && "Error reading Subtitle node.");
       return;
@@ -169,7 +164,7 @@ void VideoPopUp::initVideoFromXmlElement(TiXmlElement* videoPlayer) {
     Color textColor(255, 255, 255, 255);
     if (subtitle->QueryValueAttribute("displayArea", &area) != TIXML_SUCCESS) area = Rect();
     if (subtitle->QueryValueAttribute("textColor", &textColor) != TIXML_SUCCESS) textColor = Color(255, 255, 255, 255);
-    const std::string fontName = attribute(subtitle, "fontName");
+    const std::string fontName = XmlUtils::stringAttribute(subtitle, "fontName");
     Font* font = g_FONT_PH_ARIAL16_O;
     if (!fontName.empty()) font = g_app && g_app->getResourceManager() ? g_app->getResourceManager()->getFont(fontName) : nullptr;
     int layer = 0;
