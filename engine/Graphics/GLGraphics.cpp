@@ -57,12 +57,12 @@ void GLGraphics::initWindow(int width, int height, int depthRange) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_COLOR_MATERIAL);
   glLoadIdentity();
-  plainTranslation_ = true;
+  matrix_ = MatrixKind{true, 0.0f, 0.0f};
 }
 
 void GLGraphics::loadIdentity() {
   glLoadIdentity();
-  plainTranslation_ = true;
+  matrix_ = MatrixKind{true, 0.0f, 0.0f};
 }
 
 void GLGraphics::clear() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
@@ -82,7 +82,7 @@ void GLGraphics::set2DMode(int width, int height, int depthRange) {
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_COLOR_MATERIAL);
   glLoadIdentity();
-  plainTranslation_ = true;
+  matrix_ = MatrixKind{true, 0.0f, 0.0f};
 }
 
 void GLGraphics::set3DMode(int width, int height, int depthRange) {
@@ -105,7 +105,7 @@ void GLGraphics::set3DMode(int width, int height, int depthRange) {
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_COLOR_MATERIAL);
   glLoadIdentity();
-  plainTranslation_ = true;
+  matrix_ = MatrixKind{true, 0.0f, 0.0f};
 }
 
 void GLGraphics::swapBuffers() { SDL_GL_SwapBuffers(); }
@@ -138,7 +138,8 @@ void GLGraphics::drawTextureScaled(int x, int y, unsigned width, unsigned height
   TexCoords t = beginTextured(texture, uv, color);
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  if (!plainTranslation_) {
+  if (!matrix_.plain) {
+    setNearest(texture, false);
     // Rotated or scaled: the quad centred on the origin under a translation by half its
     // size, whose rounding differs from the corners' under such a matrix.
     glPushMatrix();
@@ -158,6 +159,16 @@ void GLGraphics::drawTextureScaled(int x, int y, unsigned width, unsigned height
   }
   // Under a plain translation the rectangle's corners give the very same pixels.
   const float left = fx, top = fy, right = fx + w, bottom = fy + h;
+  const bool exact = isPixelExact(width, height, uv);
+  setNearest(texture, exact);
+  // An opaque picture drawn 1:1 in opaque white gives the same pixels without blending and
+  // without the colour's modulation; the rasteriser then copies instead of blending.
+  const bool copy = exact && texture->isOpaque() && color.r == 255 && color.g == 255 && color.b == 255 &&
+                    color.a == 255 && glIsEnabled(GL_BLEND);
+  if (copy) {
+    glDisable(GL_BLEND);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  }
   glBegin(GL_TRIANGLE_STRIP);
   glTexCoord2f(t.right, t.top);
   glVertex3f(right, top, z);
@@ -168,6 +179,25 @@ void GLGraphics::drawTextureScaled(int x, int y, unsigned width, unsigned height
   glTexCoord2f(t.left, t.bottom);
   glVertex3f(left, bottom, z);
   glEnd();
+  if (copy) {
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnable(GL_BLEND);
+  }
+}
+
+bool GLGraphics::isPixelExact(unsigned width, unsigned height, const UVRect& uv) const {
+  if (!matrix_.plain) return false;
+  const auto whole = [](float v) { return v == static_cast<float>(static_cast<long>(v)); };
+  return whole(matrix_.x) && whole(matrix_.y) && whole(uv.left) && whole(uv.top) &&
+         static_cast<float>(width) == uv.right - uv.left && static_cast<float>(height) == uv.bottom - uv.top;
+}
+
+void GLGraphics::setNearest(Texture* texture, bool nearest) {
+  if (texture->isNearest() == nearest) return;
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  texture->setNearest(nearest);
 }
 
 void GLGraphics::enableBlending(bool enable) {
@@ -177,13 +207,13 @@ void GLGraphics::enableBlending(bool enable) {
 
 void GLGraphics::pushMatrix() {
   glPushMatrix();
-  pushedKinds_.push_back(plainTranslation_);
+  pushedKinds_.push_back(matrix_);
 }
 
 void GLGraphics::popMatrix() {
   glPopMatrix();
   if (pushedKinds_.empty()) return;
-  plainTranslation_ = pushedKinds_.back();
+  matrix_ = pushedKinds_.back();
   pushedKinds_.pop_back();
 }
 
@@ -209,16 +239,20 @@ void GLGraphics::enableClipping(bool enable) {
   else glDisable(GL_SCISSOR_TEST);
 }
 
-void GLGraphics::translate(float x, float y) { glTranslatef(x, y, 0.0f); }
+void GLGraphics::translate(float x, float y) {
+  glTranslatef(x, y, 0.0f);
+  matrix_.x += x;
+  matrix_.y += y;
+}
 
 void GLGraphics::rotate(float angle, float x, float y, float z) {
   glRotatef(angle, x, y, z);
-  plainTranslation_ = false;
+  matrix_.plain = false;
 }
 
 void GLGraphics::scale(float x, float y) {
   glScalef(x, y, 1.0f);
-  plainTranslation_ = false;
+  matrix_.plain = false;
 }
 
 void GLGraphics::markOutline(int x, int y, Texture* texture, int t, float alphaRef, int width, int height,
@@ -274,6 +308,7 @@ void GLGraphics::drawTextureQuad(Texture* texture, const PointF& p1, const Point
   if (!texture) return;
   const float z = static_cast<float>(getDepth());
   TexCoords t = beginTextured(texture, uv, color);
+  setNearest(texture, false);
   glBegin(GL_QUADS);
   glTexCoord2f(t.left, t.top);
   glVertex3f(p1.x, p1.y, z);

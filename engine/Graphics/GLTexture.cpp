@@ -12,6 +12,25 @@
 #include "SDLSurfaceImage.h"
 #include "StringUtils.h"
 
+namespace {
+
+// Whether every pixel of the picture at the canvas's top-left corner has full alpha.
+bool pictureIsOpaque(const SDL_Surface* canvas, int width, int height) {
+  if (!canvas || !canvas->pixels || canvas->format->BytesPerPixel != 4 || !canvas->format->Amask) return false;
+  const Uint32 mask = canvas->format->Amask;
+  const int rows = height < canvas->h ? height : canvas->h;
+  const int columns = width < canvas->w ? width : canvas->w;
+  for (int y = 0; y < rows; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) + y * canvas->pitch);
+    for (int x = 0; x < columns; ++x) {
+      if ((row[x] & mask) != mask) return false;
+    }
+  }
+  return rows > 0 && columns > 0;
+}
+
+}  // namespace
+
 int GLTexture::canvasSize(int size) {
   int canvas = 1;
   while (canvas < size && canvas < 0x8000) canvas <<= 1;
@@ -126,6 +145,9 @@ void GLTexture::upload() {
   }
   width_ = sourceWidth_;
   height_ = sourceHeight_;
+  opaque_ = pictureIsOpaque(canvas ? canvas->getSurface() : nullptr, width_, height_);
+  // A new GL texture filters linearly.
+  nearest_ = false;
   if (!info) {
     hasGLName_ = false;
     textureWidth_ = textureHeight_ = 1;

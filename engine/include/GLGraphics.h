@@ -46,17 +46,29 @@ class GLGraphics : public Graphics {
   float getWindowHeight() const { return windowHeight_; }
 
  private:
+  // What the model-view holds, for this matrix and each pushed one.
+  struct MatrixKind {
+    bool plain;  // nothing but a translation
+    float x, y;  // that translation
+  };
+
+  // A draw whose every pixel centre lands on a texel centre: the picture 1:1 at a whole
+  // pixel position. Linear filtering then returns the texel itself, as nearest does at a
+  // fraction of the software rasteriser's cost.
+  bool isPixelExact(unsigned width, unsigned height, const UVRect& uv) const;
+  // Switches the bound texture's filtering only when it changes.
+  static void setNearest(Texture* texture, bool nearest);
   // Stencil passes shared by both outline kinds (everything but the final fill).
   void markOutline(int x, int y, Texture* texture, int thickness, float alphaRef, int width, int height,
                    const UVRect& uv);
 
   float windowWidth_ = 0.0f;
   float windowHeight_ = 0.0f;
-  // Whether the model-view holds nothing but a translation, for this matrix and each
-  // pushed one: then a scaled draw puts its rectangle straight into the vertices. Code
-  // that changes the matrix with GL itself must restore it before drawing through here.
-  bool plainTranslation_ = true;
-  std::vector<bool> pushedKinds_;
+  // While the model-view holds nothing but a translation a scaled draw puts its rectangle
+  // straight into the vertices. Code that changes the matrix with GL itself must restore
+  // it before drawing through here.
+  MatrixKind matrix_ = {true, 0.0f, 0.0f};
+  std::vector<MatrixKind> pushedKinds_;
 };
 
 #endif

@@ -32,10 +32,17 @@ class Texture : public ReferenceCountable, public DeferableResource {
   int getTextureWidth() const { return textureWidth_; }
   int getTextureHeight() const { return textureHeight_; }
   bool isLoaded() const { return loaded_; }
+  // Every pixel of the picture is fully opaque (known from the last upload).
+  bool isOpaque() const { return opaque_; }
+  // The filtering the GL texture has now, kept by the renderer: linear after an upload.
+  bool isNearest() const { return nearest_; }
+  void setNearest(bool nearest) { nearest_ = nearest; }
 
  protected:
   Image* image_ = nullptr;  // owned
   bool loaded_ = false;
+  bool opaque_ = false;
+  bool nearest_ = false;
   int width_ = 0;
   int height_ = 0;
   int textureWidth_ = 0;

@@ -1,6 +1,7 @@
 #ifndef KGE_TESTS_HARNESS_GAME_START_H
 #define KGE_TESTS_HARNESS_GAME_START_H
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,21 @@ bool waitFor(Harness& harness, Condition done, uint32_t maxMs = 5000) {
   const uint32_t end = harness.now() + maxMs;
   while (!done()) {
     if (harness.now() >= end || !harness.frame()) return false;
+  }
+  return true;
+}
+
+// Frames until the condition holds, for what a clip's sound paces: the sound card plays in
+// real time whatever the scripted clock says, so a fast build can run the scripted time out
+// long before the clip ends. Gives up only when both maxMs of scripted time and of real
+// time have gone.
+template <typename Condition>
+bool waitForClip(Harness& harness, Condition done, uint32_t maxMs) {
+  const uint32_t end = harness.now() + maxMs;
+  const auto realEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+  while (!done()) {
+    if (harness.now() >= end && std::chrono::steady_clock::now() >= realEnd) return false;
+    if (!harness.frame()) return false;
   }
   return true;
 }

@@ -300,7 +300,7 @@ bool closeVideoPopUp(Harness& harness) {
 bool waitForVideoEnd(Harness& harness, uint32_t timeoutMs) {
   VideoPopUp* popUp = topWidget<VideoPopUp>(harness);
   if (!popUp) return false;
-  return runUntilTrue(harness, [&] { return !attached(harness, popUp); }, timeoutMs);
+  return GameStart::waitForClip(harness, [&] { return !attached(harness, popUp); }, timeoutMs);
 }
 
 bool closeDialogue(Harness& harness) {

@@ -57,6 +57,7 @@ using MiniGameScenario::topLocationId;
 using GameStart::entered;
 using GameStart::top;
 using GameStart::waitFor;
+using GameStart::waitForClip;
 using GameStart::widgetOf;
 
 namespace {
@@ -529,7 +530,7 @@ bool Voyage::journeyEnd() {
   }
   harness_.runUntil(harness_.now() + 2000);
   shot("outro");
-  if (!harness_.expect(waitFor(harness_, [&] { return entered<CreditsScreen>(harness_) != nullptr; }, 20000),
+  if (!harness_.expect(waitForClip(harness_, [&] { return entered<CreditsScreen>(harness_) != nullptr; }, 20000),
                        "the outro ends in the credits")) {
     return false;
   }

@@ -1,6 +1,8 @@
-// Textured draws leave the model-view matrix alone; the pictures they make must be the
-// very pixels of the earlier way (a quad centred on the origin under a translation by half
-// its size, inside a push and pop), under whatever matrix the caller has set.
+// Textured draws leave the model-view matrix alone, filter a 1:1 draw at a whole pixel
+// position by nearest texel and copy an opaque picture drawn so in white without blending;
+// the pictures they make must be the very pixels of the earlier way (a linearly filtered,
+// blended quad centred on the origin under a translation by half its size, inside a push
+// and pop), under whatever matrix the caller has set.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -26,6 +28,9 @@ void drawCentredUnderTranslation(int x, int y, unsigned width, unsigned height, 
   glColor4f(c.r * kByteToFloat, c.g * kByteToFloat, c.b * kByteToFloat, c.a * kByteToFloat);
   glEnable(GL_TEXTURE_2D);
   texture->bind();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  texture->setNearest(false);
   glPushMatrix();
   const float tw = static_cast<float>(texture->getTextureWidth()), th = static_cast<float>(texture->getTextureHeight());
   const float left = uv.left / tw, right = uv.right / tw, top = uv.top / th, bottom = uv.bottom / th;
@@ -86,6 +91,9 @@ class GLTexturedDraw : public GLFrameTest {};
 TEST_F(GLTexturedDraw, scaledDrawsGiveTheSamePixelsUnderEveryMatrix) {
   GLTexture panel("tests/data/content/Images/Samples/panel.png", nullptr);
   GLTexture glyphs("tests/data/content/Fonts/CentSchool_0.png", nullptr);
+  GLTexture photo("tests/data/content/Images/Samples/plain.jpg", nullptr);
+  ASSERT_TRUE(photo.isOpaque());
+  ASSERT_FALSE(panel.isOpaque());
   struct Case {
     const char* what;
     Texture* texture;
@@ -100,6 +108,15 @@ TEST_F(GLTexturedDraw, scaledDrawsGiveTheSamePixelsUnderEveryMatrix) {
       {"whole picture", &panel, 100, 50, 300, 200, UVRect(0, 0, 300, 200), Color::white, [](GLGraphics*) {}},
       {"odd size, half-pixel centre", &panel, 7, 9, 33, 17, UVRect(10, 20, 43, 37), tint, [](GLGraphics*) {}},
       {"stretched", &panel, 40, 300, 450, 100, UVRect(0, 0, 300, 200), tint, [](GLGraphics*) {}},
+      {"opaque picture 1:1 in white", &photo, 200, 100, 40, 30, UVRect(0, 0, 40, 30), Color::white,
+       [](GLGraphics* g) { g->translate(13.0f, 21.0f); }},
+      {"part of an opaque picture 1:1 in white", &photo, 5, 6, 17, 11, UVRect(9, 4, 26, 15), Color::white,
+       [](GLGraphics*) {}},
+      {"opaque picture 1:1, faded", &photo, 200, 100, 40, 30, UVRect(0, 0, 40, 30), tint, [](GLGraphics*) {}},
+      {"opaque picture stretched", &photo, 200, 100, 80, 45, UVRect(0, 0, 40, 30), Color::white,
+       [](GLGraphics*) {}},
+      {"opaque picture at a fractional translation", &photo, 200, 100, 40, 30, UVRect(0, 0, 40, 30), Color::white,
+       [](GLGraphics* g) { g->translate(0.5f, 0.0f); }},
       {"partly off the window", &panel, -120, -60, 300, 200, UVRect(0, 0, 300, 200), Color::white, [](GLGraphics*) {}},
       {"glyph under a widget's translation", &glyphs, 3, 5, 14, 22, UVRect(30, 0, 44, 22), tint,
        [](GLGraphics* g) { g->translate(612.0f, 407.0f); }},
@@ -147,6 +164,44 @@ TEST_F(GLTexturedDraw, texturedDrawsLeaveTheMatrixAndItsStackAsTheyFoundThem) {
     GLint after = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after);
     EXPECT_EQ(depth, after);
+  }
+}
+
+TEST_F(GLTexturedDraw, anOpaquePictureIsCopiedAndBlendingComesBackForTheNextDraw) {
+  GLTexture photo("tests/data/content/Images/Samples/plain.jpg", nullptr);
+  GLTexture panel("tests/data/content/Images/Samples/panel.png", nullptr);
+  g_ = GLTestWindow::beginFrame();
+  g_->drawTexture(10, 10, &photo, Color::white);
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  GLint mode = 0;
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+  EXPECT_EQ(GL_MODULATE, mode);
+  // With blending off the caller's way, a copy must not turn it on.
+  g_->enableBlending(false);
+  g_->drawTexture(10, 10, &photo, Color::white);
+  EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  g_->enableBlending(true);
+  // The panel's transparent hole (150, 100) still shows the copied picture under it.
+  g_->drawTexture(140, 90, &photo, Color::white);
+  const Color under = at(150, 100);
+  g_->drawTexture(0, 0, &panel, Color::white);
+  EXPECT_EQ(under, at(150, 100));
+}
+
+TEST_F(GLTexturedDraw, aPictureIsOpaqueWhenEveryPixelIs) {
+  const struct {
+    const char* path;
+    bool opaque;
+  } cases[] = {
+      {"tests/data/content/Images/Samples/plain.jpg", true},
+      {"tests/data/content/Images/Samples/tile.webp", true},
+      {"tests/data/content/Images/Samples/photo.jpg", false},  // its companion cuts a hole
+      {"tests/data/content/Images/Samples/panel.png", false},
+      {"tests/data/content/Images/Samples/no-such.png", false},
+  };
+  for (const auto& c : cases) {
+    GLTexture texture(c.path, nullptr);
+    EXPECT_EQ(c.opaque, texture.isOpaque()) << c.path;
   }
 }
 
