@@ -3,6 +3,9 @@
 #include <SDL/SDL_image.h>
 #include <SDL/SDL_mixer.h>
 #include <SDL/SDL_opengl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +60,12 @@ int engineButtonMask(Uint8 sdlState) {
 }  // namespace
 
 SDLGameApp::SDLGameApp() {
+#ifdef __GLIBC__
+  // Pictures of megabytes come and go with every scene. In mappings of their own they go
+  // back to the system when freed; glibc would otherwise raise this threshold after the
+  // first such free and keep later pictures in the heap, which then stays at its highest.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   graphics_ = new GLGraphics();
   g_sdlApp = this;
   eventTicks_ = [] { return static_cast<uint32_t>(SDL_GetTicks()); };
@@ -491,13 +500,14 @@ std::vector<unsigned char> SDLGameApp::readFrame() const {
   std::vector<unsigned char> pixels(rowBytes * static_cast<size_t>(height_));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // GL's first row is the bottom one; the picture starts at the top.
-  std::vector<unsigned char> flipped(pixels.size());
-  for (int row = 0; row < height_; ++row) {
-    const unsigned char* source = pixels.data() + rowBytes * static_cast<size_t>(height_ - 1 - row);
-    std::copy(source, source + rowBytes, flipped.data() + rowBytes * static_cast<size_t>(row));
+  // GL's first row is the bottom one; the picture starts at the top. Flipped in place: a
+  // second frame would be megabytes more at the moment a picture is taken.
+  for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top)),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top + 1)),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(bottom)));
   }
-  return flipped;
+  return pixels;
 }
 
 void SDLGameApp::saveScreenToFile(const std::string& path) {

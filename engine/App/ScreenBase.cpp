@@ -61,6 +61,8 @@ void ScreenBase::show(GameApp* app) {
 }
 
 void ScreenBase::onEnter(GameApp* app) {
+  if (texturesReleased_ && resourceManager_) resourceManager_->reloadResources(ResourceManager::TEXTURES);
+  texturesReleased_ = false;
   // A screen shown again (a reused logo clip) keeps one full-screen widget, not one per entry.
   if (fullScreenWidget_) removeWidget(fullScreenWidget_);
   fullScreenWidget_ = new MouseListeningWidget(this);
@@ -76,7 +78,11 @@ void ScreenBase::onEnter(GameApp* app) {
 void ScreenBase::onPopped(GameApp* app) {
   active_ = false;
   // The screen may be popping itself from inside its widget manager's dispatch or its
-  // own update: the application deletes it once the frame is over.
+  // own update: the application deletes it once the frame is over. The next screen is
+  // mostly loaded before that, so the pictures go now: two scenes' worth at once would
+  // be the game's highest memory.
+  if (resourceManager_) resourceManager_->releaseResources(ResourceManager::TEXTURES);
+  texturesReleased_ = true;
   app->deleteLater(this);
 }
 

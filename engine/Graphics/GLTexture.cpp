@@ -75,8 +75,7 @@ GLTexture* GLTexture::getShared(const std::string& path, ResourceManager* resour
 }
 
 void GLTexture::loadFromFile(const char* path, ImageFilter* filter) {
-  SDL_Surface* loaded = path ? IMG_Load(path) : nullptr;
-  if (!loaded) {
+  if (!buildCanvas(path, filter)) {
     // A missing picture draws nothing instead of bringing the game down.
     Log().error() << "GLTexture: cannot load picture " << (path ? path : "(null)") << ": " << IMG_GetError();
     sourceWidth_ = sourceHeight_ = 1;
@@ -85,6 +84,21 @@ void GLTexture::loadFromFile(const char* path, ImageFilter* filter) {
     upload();
     return;
   }
+  upload();
+  // Most pictures are only drawn: their canvas goes, and the few whose pixels are read (hit
+  // tests, the journal's pages) get it made again from the file. A filtered picture keeps
+  // it, the filter not being ours to keep.
+  fileBacked_ = !filter;
+  if (fileBacked_) releaseImage();
+}
+
+void GLTexture::letImageGo() {
+  if (fileBacked_ && image_) releaseImage();
+}
+
+bool GLTexture::buildCanvas(const char* path, ImageFilter* filter) {
+  SDL_Surface* loaded = path ? IMG_Load(path) : nullptr;
+  if (!loaded) return false;
   sourceWidth_ = loaded->w;
   sourceHeight_ = loaded->h;
   SDL_SetAlpha(loaded, 0, 0);
@@ -94,7 +108,28 @@ void GLTexture::loadFromFile(const char* path, ImageFilter* filter) {
   std::string extension = StringUtils::toUpper(FileUtils::getExtension(path));
   if (extension == "JPG" || extension == "JPEG") applyAlphaCompanion(path);
   if (filter) filter->apply(image_);
-  upload();
+  return true;
+}
+
+void GLTexture::releaseImage() {
+  delete image_;
+  image_ = nullptr;
+  imageReleased_ = true;
+}
+
+void GLTexture::restoreImage() {
+  if (!imageReleased_) return;
+  imageReleased_ = false;
+  const int width = sourceWidth_;
+  const int height = sourceHeight_;
+  if (buildCanvas(path_.c_str(), nullptr) && sourceWidth_ == width && sourceHeight_ == height) return;
+  // Gone or changed since it was drawn: a transparent canvas of the size drawn, so hit tests
+  // miss instead of reading beyond it.
+  Log().error() << "GLTexture: the picture " << path_ << " cannot be read again; its hit tests miss";
+  sourceWidth_ = width;
+  sourceHeight_ = height;
+  delete image_;
+  image_ = new SDLSurfaceImage(canvasSize(width), canvasSize(height));
 }
 
 void GLTexture::adoptSurface(SDL_Surface* surface, ImageFilter* filter) {
@@ -176,7 +211,11 @@ void GLTexture::reload() {
   // old texture is still ours and would leak.
   if (hasGLName_) glDeleteTextures(1, &glName_);
   hasGLName_ = false;
+  // A canvas let go is made for the upload alone: nobody holds it.
+  const bool released = imageReleased_;
+  if (released) restoreImage();
   upload();
+  if (released) releaseImage();
 }
 
 void GLTexture::unload() {

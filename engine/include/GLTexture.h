@@ -10,7 +10,8 @@ class ResourceManager;
 struct SDL_Surface;
 
 // The OpenGL texture. A picture that cannot be loaded logs an ERROR with its path and
-// becomes an empty 1x1 transparent texture, so nothing downstream crashes.
+// becomes an empty 1x1 transparent texture, so nothing downstream crashes. A picture loaded
+// from a file keeps no CPU canvas until someone asks for it.
 class GLTexture : public Texture {
  public:
   // Loads at once; filter may be null (it is not owned).
@@ -30,11 +31,20 @@ class GLTexture : public Texture {
   void bind() override;
   void reload() override;
   void unload() override;
+  void letImageGo() override;
 
   unsigned getGLName() const { return glName_; }
 
+ protected:
+  bool canRestoreImage() const override { return imageReleased_; }
+  void restoreImage() override;
+
  private:
   void loadFromFile(const char* path, ImageFilter* filter);
+  // The canvas from the file (with its alpha companion and the filter); false when the file
+  // cannot be read, leaving the texture as it was.
+  bool buildCanvas(const char* path, ImageFilter* filter);
+  void releaseImage();
   void adoptSurface(SDL_Surface* surface, ImageFilter* filter);
   void applyAlphaCompanion(const std::string& path);
   void upload();
@@ -44,6 +54,8 @@ class GLTexture : public Texture {
   ImageFilter* filter_ = nullptr;  // not owned
   int sourceWidth_ = 0;
   int sourceHeight_ = 0;
+  bool fileBacked_ = false;     // loaded from its file unfiltered: the file makes the canvas again
+  bool imageReleased_ = false;  // the canvas went after the upload
 };
 
 #endif

@@ -107,6 +107,7 @@ class ScreenBase : public GameState, public TransitionListener, public MouseList
   std::string name_;
   int leaveCode_ = 0;
   int phase_ = PHASE_DONE;
+  bool texturesReleased_ = false;  // popped: its GL textures went, a push again brings them back
 };
 
 #endif

@@ -23,10 +23,14 @@ class Texture : public ReferenceCountable, public DeferableResource {
   // Deletes the GL texture; the CPU-side image stays.
   virtual void unload() = 0;
 
-  // The CPU-side canvas (picture at its top-left corner); null is reported.
+  // The CPU-side canvas (picture at its top-left corner), made again from its file when it
+  // was let go after the upload; null is reported.
   Image* getImage() const;
   // For callers to whom a missing image is normal (no report).
-  bool hasImage() const { return image_ != nullptr; }
+  bool hasImage() const { return image_ != nullptr || canRestoreImage(); }
+  // The caller is done with the canvas for now (a page composed from it): a texture that
+  // can make it again from its file lets it go. Earlier getImage results are gone with it.
+  virtual void letImageGo() {}
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
   int getTextureWidth() const { return textureWidth_; }
@@ -39,6 +43,10 @@ class Texture : public ReferenceCountable, public DeferableResource {
   void setNearest(bool nearest) { nearest_ = nearest; }
 
  protected:
+  // A texture that let its canvas go makes it again here, at the size it had.
+  virtual bool canRestoreImage() const { return false; }
+  virtual void restoreImage() {}
+
   Image* image_ = nullptr;  // owned
   bool loaded_ = false;
   bool opaque_ = false;

@@ -166,6 +166,9 @@ void BookScreen::redrawPages(const JournalEntry::PagePair& pair) {
   if (rightCanvas_ && pair.second) flushContentToPage(rightCanvas_, *pair.second);
   if (leftCanvas_) leftCanvas_->reload();
   if (rightCanvas_) rightCanvas_->reload();
+  // The page backgrounds are read again only at the next page turn.
+  if (leftPageTexture_) leftPageTexture_->letImageGo();
+  if (rightPageTexture_) rightPageTexture_->letImageGo();
 }
 
 void BookScreen::flushContentToPage(Texture* canvas, const JournalPage& page) {
@@ -177,6 +180,7 @@ void BookScreen::flushContentToPage(Texture* canvas, const JournalPage& page) {
     if (item->kind == JournalPageItem::KIND_IMAGE) {
       if (item->texture && item->texture->hasImage()) {
         drawWhole(canvas->getImage(), item->rect.x, item->rect.y, item->texture->getImage());
+        item->texture->letImageGo();
       }
     } else if (item->font) {
       InkImageGraphics ink(canvas->getImage(), kInk);

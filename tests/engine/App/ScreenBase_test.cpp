@@ -11,6 +11,8 @@
 #include "MouseEvent.h"
 #include "MouseListeningWidget.h"
 #include "RecordingGraphics.h"
+#include "ResourceManager.h"
+#include "Texture.h"
 #include "SDLGameApp.h"
 #include "ScreenBase.h"
 #include "Widgets/Widget.h"
@@ -61,6 +63,18 @@ class ProbeWidget : public Widget {
 
   int removeSelfTimes = 0;
   bool popOnClick = false;
+
+ private:
+  std::string name_;
+};
+
+class CountingTexture : public Texture {
+ public:
+  explicit CountingTexture(const std::string& name) : name_(name) {}
+  void loadDeferred() override {}
+  void bind() override {}
+  void reload() override { g_calls.push_back(name_ + " reload"); }
+  void unload() override { g_calls.push_back(name_ + " unload"); }
 
  private:
   std::string name_;
@@ -252,6 +266,30 @@ TEST_F(ScreenBaseTest, aScreenPoppedAndShownAgainInTheSameFrameIsNotDeleted) {
   app.flushDeleteQueue();
   EXPECT_EQ(app.topScreen(), screen);
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "s destroyed"), 0);
+}
+
+TEST_F(ScreenBaseTest, aPoppedScreenLetsItsTexturesGoBeforeTheNextLoadsAndGetsThemBackWhenShownAgain) {
+  auto* old = new LifeScreen("old");
+  old->getResourceManager()->addTexture("picture", new CountingTexture("picture"));
+  app.pushScreen(old);
+  g_calls.clear();
+  app.popScreen();
+  app.pushScreen(new LifeScreen("next"));
+  ASSERT_GE(g_calls.size(), 2u);
+  EXPECT_EQ(g_calls[0], "picture unload");
+  EXPECT_EQ(g_calls[1], "next load");
+
+  // The same screen popped and shown again within the frame draws its pictures again.
+  auto* back = new LifeScreen("back");
+  back->getResourceManager()->addTexture("art", new CountingTexture("art"));
+  app.pushScreen(back);
+  app.popScreen();
+  g_calls.clear();
+  app.pushScreenNow(back);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "art reload"), 1);
+  app.popScreen();
+  app.popScreen();
+  app.flushDeleteQueue();
 }
 
 TEST_F(ScreenBaseTest, aScreenShownAgainKeepsOneFullScreenWidget) {

@@ -2,16 +2,29 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
 #include "AssertCapture.h"
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "GLTexture.h"
 #include "Image.h"
+#include "ImageFilter.h"
+#include "SDLSurfaceImage.h"
 #include "ResourceManager.h"
 
 namespace {
 
 class GLRendering : public GLFrameTest {};
+
+// Shows whether the texture holds its CPU canvas now or would make it again from its file.
+class CanvasPeek : public GLTexture {
+ public:
+  using GLTexture::GLTexture;
+  bool letItsCanvasGo() const { return canRestoreImage(); }
+};
 
 using GLTestWindow::near;
 
@@ -101,6 +114,62 @@ TEST_F(GLRendering, sharedTextureLoadsOnce) {
   a->reload();
   g_->drawTexture(0, 0, a, Color::white);
   EXPECT_TRUE(near(at(32, 32), Color(240, 200, 40, 255)));
+}
+
+TEST_F(GLRendering, aLoadedPictureLetsItsCanvasGoUntilItsPixelsAreAskedFor) {
+  CanvasPeek panel("tests/data/content/Images/Samples/panel.png", nullptr);
+  EXPECT_TRUE(panel.letItsCanvasGo());
+  EXPECT_TRUE(panel.hasImage()) << "a canvas that can be made again counts as there";
+  // A display-mode change uploads it again without keeping it.
+  panel.unload();
+  panel.reload();
+  EXPECT_TRUE(panel.letItsCanvasGo());
+  g_->drawTexture(100, 50, &panel, Color::white);
+  EXPECT_TRUE(near(at(130, 80), kGreen));
+
+  Image* canvas = panel.getImage();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_FALSE(panel.letItsCanvasGo());
+  EXPECT_EQ(canvas->getWidth(), 512) << "the power-of-two canvas, as loaded";
+  EXPECT_EQ(canvas->getPixel(30, 30).a, 255);
+  EXPECT_EQ(canvas->getPixel(150, 100).a, 0) << "the hole";
+  panel.unload();
+  panel.reload();
+  EXPECT_EQ(panel.getImage(), canvas) << "a canvas handed out stays";
+
+  // Done with it for now: it goes again, and comes back as it was.
+  panel.letImageGo();
+  EXPECT_TRUE(panel.letItsCanvasGo());
+  EXPECT_EQ(panel.getImage()->getPixel(150, 100).a, 0);
+  EXPECT_EQ(panel.getImage()->getPixel(30, 30).a, 255);
+
+  // A canvas made in memory has no file to come back from.
+  CanvasPeek composed(new SDLSurfaceImage(40, 20), nullptr);
+  composed.letImageGo();
+  EXPECT_FALSE(composed.letItsCanvasGo());
+  ASSERT_NE(composed.getImage(), nullptr);
+  EXPECT_EQ(composed.getImage()->getWidth(), 64);
+
+  // A filter changes the canvas: such a picture keeps it.
+  IntensityAsAlphaImageFilter grey;
+  CanvasPeek filtered("tests/data/content/Images/Samples/panel.png", &grey);
+  EXPECT_FALSE(filtered.letItsCanvasGo());
+}
+
+TEST_F(GLRendering, aPictureGoneFromDiskBeforeItsHitTestGivesATransparentCanvasOfItsSize) {
+  const std::string copy = std::filesystem::temp_directory_path() / "kge-canvas-gone.png";
+  std::filesystem::copy_file("tests/data/content/Images/Samples/panel.png", copy,
+                             std::filesystem::copy_options::overwrite_existing);
+  GLTexture panel(copy.c_str(), nullptr);
+  std::remove(copy.c_str());
+  Image* canvas = panel.getImage();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->getWidth(), 512);
+  EXPECT_EQ(canvas->getHeight(), 256);
+  EXPECT_EQ(canvas->getPixel(30, 30).a, 0) << "hit tests miss";
+  EXPECT_EQ(panel.getWidth(), 300) << "the picture keeps its size";
+  g_->drawTexture(0, 0, &panel, Color::white);
+  EXPECT_TRUE(near(at(30, 30), kGreen)) << "the GL texture is untouched";
 }
 
 }  // namespace
