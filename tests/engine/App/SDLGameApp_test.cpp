@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "GLTestWindow.h"
 #include "Color.h"
+#include "CountingTexture.h"
 #include "FileUtils.h"
+#include "GLTestWindow.h"
 #include "GLTexture.h"
 #include "GameState.h"
 #include "KeyEvent.h"
 #include "MouseEvent.h"
-#include "SDLGameApp.h"
 #include "ResourceManager.h"
+#include "SDLGameApp.h"
 #include "SDLSurfaceImage.h"
 #include "Texture.h"
 #include "Timer.h"
@@ -70,19 +71,6 @@ class RecordingState : public GameState {
   std::vector<MouseEvent> mice;
   bool popOnInput = false;
   bool popOnUpdate = false;
-
- private:
-  std::string name_;
-};
-
-// A texture that only notes its GL life.
-class CountingTexture : public Texture {
- public:
-  explicit CountingTexture(const std::string& name) : name_(name) {}
-  void loadDeferred() override {}
-  void bind() override {}
-  void reload() override { g_calls.push_back(name_ + " reload"); }
-  void unload() override { g_calls.push_back(name_ + " unload"); }
 
  private:
   std::string name_;
@@ -523,13 +511,13 @@ TEST_F(SDLGameAppTest, aModeSwitchReleasesAndReloadsEveryScreenThenTellsTheApp) 
 
 TEST_F(SDLGameAppTest, aModeSwitchRebuildsEveryRegistryTheCursorAndTheScreensInOrder) {
   app.allowModeChange = true;
-  app.getResourceManager()->addTexture("global", new CountingTexture("global"));
+  app.getResourceManager()->addTexture("global", new CountingTexture("global", &g_calls));
   int first = -1;
   int second = -1;
-  app.createResourceManager(first)->addTexture("lent", new CountingTexture("lent0"));
-  app.createResourceManager(second)->addTexture("lent", new CountingTexture("lent1"));
+  app.createResourceManager(first)->addTexture("lent", new CountingTexture("lent0", &g_calls));
+  app.createResourceManager(second)->addTexture("lent", new CountingTexture("lent1", &g_calls));
   app.destroyResourceManager(first);  // a null entry is skipped
-  app.setCursor(new CountingTexture("cursor"));
+  app.setCursor(new CountingTexture("cursor", &g_calls));
   app.pushScreen(new RecordingState("a"));
   app.setVideoModeFunction([](int w, int h, int bpp, uint32_t f) {
     return SDL_SetVideoMode(w, h, bpp, f & ~static_cast<uint32_t>(SDL_FULLSCREEN));

@@ -7,12 +7,12 @@
 
 #include "ApplicationConfig.h"
 #include "Color.h"
+#include "CountingTexture.h"
 #include "FadeInTransition.h"
 #include "MouseEvent.h"
 #include "MouseListeningWidget.h"
 #include "RecordingGraphics.h"
 #include "ResourceManager.h"
-#include "Texture.h"
 #include "SDLGameApp.h"
 #include "ScreenBase.h"
 #include "Widgets/Widget.h"
@@ -63,18 +63,6 @@ class ProbeWidget : public Widget {
 
   int removeSelfTimes = 0;
   bool popOnClick = false;
-
- private:
-  std::string name_;
-};
-
-class CountingTexture : public Texture {
- public:
-  explicit CountingTexture(const std::string& name) : name_(name) {}
-  void loadDeferred() override {}
-  void bind() override {}
-  void reload() override { g_calls.push_back(name_ + " reload"); }
-  void unload() override { g_calls.push_back(name_ + " unload"); }
 
  private:
   std::string name_;
@@ -270,7 +258,7 @@ TEST_F(ScreenBaseTest, aScreenPoppedAndShownAgainInTheSameFrameIsNotDeleted) {
 
 TEST_F(ScreenBaseTest, aPoppedScreenLetsItsTexturesGoBeforeTheNextLoadsAndGetsThemBackWhenShownAgain) {
   auto* old = new LifeScreen("old");
-  old->getResourceManager()->addTexture("picture", new CountingTexture("picture"));
+  old->getResourceManager()->addTexture("picture", new CountingTexture("picture", &g_calls));
   app.pushScreen(old);
   g_calls.clear();
   app.popScreen();
@@ -281,7 +269,7 @@ TEST_F(ScreenBaseTest, aPoppedScreenLetsItsTexturesGoBeforeTheNextLoadsAndGetsTh
 
   // The same screen popped and shown again within the frame draws its pictures again.
   auto* back = new LifeScreen("back");
-  back->getResourceManager()->addTexture("art", new CountingTexture("art"));
+  back->getResourceManager()->addTexture("art", new CountingTexture("art", &g_calls));
   app.pushScreen(back);
   app.popScreen();
   g_calls.clear();
