@@ -1,5 +1,9 @@
 #include "GameApp.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "ApplicationConfig.h"
@@ -101,6 +105,7 @@ bool GameApp::isQueuedForDeletion(const GameState* screen) const {
 }
 
 void GameApp::flushDeleteQueue() {
+  const bool deleting = !deleteQueue_.empty();
   while (!deleteQueue_.empty()) {
     GameState* screen = deleteQueue_.back();
     deleteQueue_.pop_back();
@@ -109,6 +114,10 @@ void GameApp::flushDeleteQueue() {
     if (it != screens_.end()) screens_.erase(it);
     delete screen;
   }
+#ifdef __GLIBC__
+  // A scene's worth of freed memory goes back to the system instead of waiting in the heap.
+  if (deleting) malloc_trim(0);
+#endif
 }
 
 void GameApp::setTimer(Timer* timer) {

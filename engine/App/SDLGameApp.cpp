@@ -63,8 +63,9 @@ SDLGameApp::SDLGameApp() {
 #ifdef __GLIBC__
   // Pictures of megabytes come and go with every scene. In mappings of their own they go
   // back to the system when freed; glibc would otherwise raise this threshold after the
-  // first such free and keep later pictures in the heap, which then stays at its highest.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // first such free and keep later pictures in the heap. Not lower: the renderer's
+  // per-frame buffers would then be mapped and unmapped every frame.
+  mallopt(M_MMAP_THRESHOLD, 2 * 1024 * 1024);
 #endif
   graphics_ = new GLGraphics();
   g_sdlApp = this;
