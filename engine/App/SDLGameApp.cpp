@@ -495,33 +495,46 @@ void SDLGameApp::takeScreenshot() {
   }
 }
 
+namespace {
+
+// GL's first row is the bottom one; a picture starts at the top. Flipped in place: a second
+// frame would be megabytes more at the moment a picture is taken.
+void flipRows(std::vector<unsigned char>& pixels, size_t rowBytes, int height) {
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top)),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top + 1)),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(bottom)));
+  }
+}
+
+}  // namespace
+
 std::vector<unsigned char> SDLGameApp::readFrame() const {
   if (width_ <= 0 || height_ <= 0) return {};
   const size_t rowBytes = static_cast<size_t>(width_) * 4;
   std::vector<unsigned char> pixels(rowBytes * static_cast<size_t>(height_));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // GL's first row is the bottom one; the picture starts at the top. Flipped in place: a
-  // second frame would be megabytes more at the moment a picture is taken.
-  for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(top + 1)),
-                     pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<size_t>(bottom)));
-  }
+  flipRows(pixels, rowBytes, height_);
   return pixels;
 }
 
 void SDLGameApp::saveScreenToFile(const std::string& path) {
-  std::vector<unsigned char> frame = readFrame();
-  if (frame.empty()) return;
-  const size_t rowBytes = static_cast<size_t>(width_) * 4;
+  if (width_ <= 0 || height_ <= 0) return;
+  // Read as the rows a BMP file holds, 24-bit BGR padded to 4 bytes: SDL writes those as
+  // they are instead of making a converted copy of the frame first.
+  const size_t rowBytes = (static_cast<size_t>(width_) * 3 + 3) & ~static_cast<size_t>(3);
+  std::vector<unsigned char> pixels(rowBytes * static_cast<size_t>(height_));
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_BGR, GL_UNSIGNED_BYTE, pixels.data());
+  flipRows(pixels, rowBytes, height_);
 #if SDL_BYTEORDER == SDL_LIL_ENDIAN
-  const Uint32 rmask = 0x000000FF, gmask = 0x0000FF00, bmask = 0x00FF0000, amask = 0xFF000000;
+  const Uint32 rmask = 0x00FF0000, gmask = 0x0000FF00, bmask = 0x000000FF;
 #else
-  const Uint32 rmask = 0xFF000000, gmask = 0x00FF0000, bmask = 0x0000FF00, amask = 0x000000FF;
+  const Uint32 rmask = 0x000000FF, gmask = 0x0000FF00, bmask = 0x00FF0000;
 #endif
-  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(frame.data(), width_, height_, 32,
-                                                  static_cast<int>(rowBytes), rmask, gmask, bmask, amask);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceFrom(pixels.data(), width_, height_, 24, static_cast<int>(rowBytes),
+                                                  rmask, gmask, bmask, 0);
   if (!surface) return;
   SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "wb");
   if (stream) SDL_SaveBMP_RW(surface, stream, 1);
