@@ -24,6 +24,7 @@
 #include "System/GameGuiCreator.h"
 #include "Texture.h"
 #include "Widgets/Button.h"
+#include "Widgets/HOCollectedItemEffect.h"
 #include "Widgets/HOHintEffect.h"
 
 namespace HiddenObjectScenario {
@@ -229,7 +230,7 @@ Item* takeHint(Harness& harness, KRVHiddenObjectLoc* scene) {
   return dynamic_cast<Item*>(effect->getItem());
 }
 
-bool findItem(Harness& harness, KRVHiddenObjectLoc* scene, Item* item) {
+bool findItem(Harness& harness, KRVHiddenObjectLoc* scene, Item* item, const std::function<void()>& duringEffect) {
   int x = 0;
   int y = 0;
   const std::string name = std::to_string(item->getId()) + " (" + item->getLabel() + ")";
@@ -240,7 +241,17 @@ bool findItem(Harness& harness, KRVHiddenObjectLoc* scene, Item* item) {
                                                                      std::to_string(y) + " finds item " + name)) {
     return false;
   }
-  harness.runUntil(harness.now() + kEffectMs);
+  bool fading = false;
+  for (Widget* widget : scene->getWidgets()) fading = fading || dynamic_cast<HOCollectedItemEffect*>(widget) != nullptr;
+  const std::vector<int>& animations = scene->getLoadedAnimationIds();
+  harness.expect(fading && std::find(animations.begin(), animations.end(), item->getId()) != animations.end(),
+                 "item " + name + " fades with its pick-up animation");
+  const uint32_t clicked = harness.now();
+  if (duringEffect) {
+    harness.runUntil(clicked + kEffectMs / 3);
+    duringEffect();
+  }
+  harness.runUntil(clicked + kEffectMs);
   if (top<KRVHiddenObjectLoc>(harness) != scene) return true;  // the last one: the scene is leaving
   return harness.expect(scene->getListedElements().size() + 1 == listed, "the list counts " + name + " at its effect's end");
 }
@@ -303,6 +314,9 @@ bool playScene(Harness& harness, Profile* profile, KRVHiddenObjectLoc* scene, in
     harness.runUntil(harness.now() + 500);  // the circles at full strength
     keep("hint");
   }
+  // The first find with its pick-up on the picture; then the rest.
+  const std::vector<Item*> open = itemsToFind(scene);
+  if (open.size() > 1 && !findItem(harness, scene, open.front(), [&] { keep("pick_up"); })) return false;
   return findEverything(harness, profile, scene, [&](int found, int total) {
     if (found == total / 2) keep("half_found");
   });

@@ -36,8 +36,10 @@ bool findListShowsWhatIsLeft(Harness& harness, KRVHiddenObjectLoc* scene);
 
 // A click on the HINT button; the item the hint circles, or null when none appeared.
 Item* takeHint(Harness& harness, KRVHiddenObjectLoc* scene);
-// A click on the item, then its effect runs out; true when the list counted it.
-bool findItem(Harness& harness, KRVHiddenObjectLoc* scene, Item* item);
+// A click on the item, which fades with its pick-up animation (duringEffect runs a third of
+// the way through), then the effect runs out; true when the list counted it.
+bool findItem(Harness& harness, KRVHiddenObjectLoc* scene, Item* item,
+              const std::function<void()>& duringEffect = nullptr);
 // Finds every listed item (the hook runs after each with the number found so far and
 // the total) and runs until the scene has left; true when it went to cameFromLocationId
 // with "HO_<id>_FINISHED" set in the player's variables. The scene is gone afterwards.
@@ -47,8 +49,8 @@ bool findEverything(Harness& harness, Profile* profile, KRVHiddenObjectLoc* scen
 // The whole visit as a player plays it: the find list names `groups` groups of the
 // scene's items (never an overlay) and only their items can be clicked, every item shows
 // and can be clicked, the HINT button circles one still to find, then everything is found
-// (findEverything). With a picture prefix F8 keeps <prefix>_entry, <prefix>_hint and
-// <prefix>_half_found. True when the scene was finished; it is gone afterwards.
+// (findItem, findEverything). With a picture prefix F8 keeps <prefix>_entry, _hint,
+// _pick_up (during the first find) and _half_found (of what the first find left). True when the scene was finished; it is gone afterwards.
 bool playScene(Harness& harness, Profile* profile, KRVHiddenObjectLoc* scene, int groups,
                const std::string& picturePrefix = std::string());
 
