@@ -11,11 +11,11 @@
 #include "Adventure/Locations/MapPopUp.h"
 #include "ApplicationConfig.h"
 #include "Assert.h"
-#include "BaseClases/ActiveElementMouseHandler.h"
 #include "Buffer.h"
 #include "DataContainer.h"
 #include "GameStart.h"
 #include "Harness.h"
+#include "HiddenObjectScenario.h"
 #include "Inventory/HeldItemSlot.h"
 #include "Inventory/Inventory.h"
 #include "Inventory/InventoryItem.h"
@@ -214,56 +214,16 @@ bool Voyage::viaMap(int mapAreaId, int targetLocationId) {
 
 bool Voyage::findAllItems(int hiddenObjectId, int backToId) {
   auto* hidden = top<KRVHiddenObjectLoc>(harness_);
-  if (!harness_.expect(hidden && hidden->getId() == hiddenObjectId, "the hidden-object scene is up")) return false;
-  harness_.runUntil(harness_.now() + 600);
-  shot("hidden-object scene");
-  for (int guard = 0; guard < 40 && top<KRVHiddenObjectLoc>(harness_) == hidden; ++guard) {
-    Item* next = nullptr;
-    for (ActiveElement* element : hidden->getListedElements()) {
-      auto* item = dynamic_cast<Item*>(element);
-      if (item && item->isEnabled() && item->isVisible() && item->getTexture()) {
-        next = item;
-        break;
-      }
-    }
-    if (!next) {
-      harness_.runUntil(harness_.now() + 300);
-      continue;
-    }
-    // A point of the item that the scene's picker gives to it (others may lie over parts
-    // of it); none means the player could never find it.
-    const int w = static_cast<int>(next->getTexture()->getWidth());
-    const int h = static_cast<int>(next->getTexture()->getHeight());
-    int px = -1;
-    int py = -1;
-    for (int i = 0; i < 49 && px < 0; ++i) {
-      const int x = next->getX() + w * (1 + (i % 7) * 2) / 14;
-      const int y = next->getY() + h * (1 + (i / 7) * 2) / 14;
-      if (hidden->getLocationInput()->pickElement(x, y) == next) {
-        px = x;
-        py = y;
-      }
-    }
-    if (!harness_.expect(px >= 0, "item " + std::to_string(next->getId()) + " can be clicked")) return false;
-    clickAt(harness_, px, py);
-    harness_.runUntil(harness_.now() + 250);
-    if (guard == 1) shot("items found");
-  }
-  // Coming back may open the journal over the scene at once.
-  const bool back = waitFor(
-      harness_, [&] { return topLocationId(harness_) == backToId || top<JournalScreen>(harness_) != nullptr; }, 8000);
-  if (!harness_.expect(back, "the scene goes back to " + std::to_string(backToId))) {
-    if (top<KRVHiddenObjectLoc>(harness_) == hidden) {
-      for (ActiveElement* element : hidden->getListedElements()) {
-        std::printf("[harness] still listed: %d at %d,%d enabled %d visible %d\n", element->getId(), element->getX(),
-                    element->getY(), element->isEnabled() ? 1 : 0, element->isVisible() ? 1 : 0);
-      }
-    }
+  if (!harness_.expect(hidden && hidden->getId() == hiddenObjectId && hidden->getCameFromLocationId() == backToId,
+                       "the hidden-object scene is up")) {
     return false;
   }
+  harness_.runUntil(harness_.now() + 600);
+  shot("hidden-object scene");
   Profile* profile = PlayerProfiles::getSingleton()->getCurrentProfile();
-  const std::string finished = "HO_" + std::to_string(hiddenObjectId) + "_FINISHED";
-  return harness_.expect(profile->getDataContainer()->getBool(finished, false), finished + " is set");
+  return HiddenObjectScenario::findEverything(harness_, profile, hidden, [&](int found, int total) {
+    if (found == total / 2) shot("items found");
+  });
 }
 
 bool Voyage::fileSays(int locationId, const std::string& variable, bool value) {
