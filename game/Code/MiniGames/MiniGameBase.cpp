@@ -65,7 +65,7 @@ Inventory* currentInventory() {
 }
 
 void resetCursor() {
-  if (g_gameApp && g_gameApp->getCursorChanger()) g_gameApp->getCursorChanger()->changeCursor(0);
+  CursorChanger::changeGameCursor(0);
 }
 
 void returnHeldItem() {
@@ -213,7 +213,7 @@ void MiniGameBase::markDone() {
 }
 
 void MiniGameBase::onButton(int buttonId, int event) {
-  CursorChanger* cursors = g_gameApp ? g_gameApp->getCursorChanger() : nullptr;
+  CursorChanger* cursors = CursorChanger::ofGame();
   if (cursors) cursors->setHoverCursor(nullptr);
   LazySFXManager* sounds = LazySFXManager::getSingleton();
   if (event == kge::ButtonListener::ENTERED) {

@@ -5,6 +5,7 @@
 #include "Assert.h"
 #include "BaseClases/ActiveElement.h"
 #include "LocationElements/ActionArea.h"
+#include "MyApp.h"
 #include "StringUtils.h"
 #include "System/SDLCursorBackend.h"
 #include "XmlUtils.h"
@@ -139,4 +140,10 @@ void CursorChanger::setHoverCursor(ActiveElement* element) {
   } else {
     setCursor(id);
   }
+}
+
+CursorChanger* CursorChanger::ofGame() { return g_gameApp ? g_gameApp->getCursorChanger() : nullptr; }
+
+void CursorChanger::changeGameCursor(int id) {
+  if (CursorChanger* cursor = ofGame()) cursor->changeCursor(id);
 }

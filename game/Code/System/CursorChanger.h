@@ -35,6 +35,11 @@ class CursorChanger {
   CursorChanger(const CursorChanger&) = delete;
   CursorChanger& operator=(const CursorChanger&) = delete;
 
+  // The running game's pointer, null before the game has made it.
+  static CursorChanger* ofGame();
+  // Switches the running game's pointer, when there is one.
+  static void changeGameCursor(int id);
+
   // "X" black, "." white, anything else (a short row's missing pixels too) transparent;
   // characters past the 32nd and rows past the 32nd are ignored.
   static CursorBitmap buildBitmap(const std::vector<std::string>& rows);

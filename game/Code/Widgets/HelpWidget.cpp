@@ -217,7 +217,7 @@ void HelpWidget::render(Graphics* graphics, ScreenBase* owner) {
 }
 
 void HelpWidget::changeCursor(int id) const {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
+  CursorChanger::changeGameCursor(id);
 }
 
 void HelpWidget::onMouseMove(MouseEvent* event) {

@@ -268,7 +268,7 @@ CarouselItem* InventoryWidgetCarousel::slotAt(int x, int y) {
 }
 
 void InventoryWidgetCarousel::pickUpItem(Inventory* inventory) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) {
+  if (CursorChanger* cursor = CursorChanger::ofGame()) {
     cursor->locked_ = true;
     if (g_gameApp->isUsingCustomCursor()) {
       g_gameApp->setCursor(nullptr);
@@ -313,7 +313,7 @@ void InventoryWidgetCarousel::heldItemUsed(int itemId) {
 
 void InventoryWidgetCarousel::heldItemReleased(int itemId) {
   (void)itemId;
-  CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr;
+  CursorChanger* cursor = CursorChanger::ofGame();
   if (!cursor) return;
   cursor->locked_ = false;
   cursor->changeCursor(0);

@@ -27,10 +27,6 @@ const Color kWhite(255, 255, 255, 255);
 int screenWidth() { return ApplicationConfig::getSingleton()->getWidth(); }
 int screenHeight() { return ApplicationConfig::getSingleton()->getHeight(); }
 
-void changeCursor(int id) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
-}
-
 }  // namespace
 
 JournalPopUp::JournalPopUp(JournalPopUpListener* listener, int entryId, bool launchJournal,
@@ -140,7 +136,7 @@ void JournalPopUp::onMouseMove(MouseEvent* event) {
   const bool inside = isInsideImage(event->x, event->y);
   if (inside == hovering_) return;
   hovering_ = inside;
-  changeCursor(inside ? 0 : 2);
+  CursorChanger::changeGameCursor(inside ? 0 : 2);
 }
 
 void JournalPopUp::onMouseUp(MouseEvent* event) {
@@ -148,7 +144,7 @@ void JournalPopUp::onMouseUp(MouseEvent* event) {
   playSfx(entry_ ? entry_->getSfxClose() : std::string());
   if (videoId_ != -1) {
     setRect(0, 0, 0, 0);
-    changeCursor(0);
+    CursorChanger::changeGameCursor(0);
     if (listener_) listener_->onJournalPopUpVideo(videoId_);
     removeFromScreen();
   } else if (launchJournal_) {
@@ -160,7 +156,7 @@ void JournalPopUp::onMouseUp(MouseEvent* event) {
 
 void JournalPopUp::closeAtOnce() {
   setRect(0, 0, 0, 0);
-  changeCursor(0);
+  CursorChanger::changeGameCursor(0);
   if (listener_) listener_->onJournalPopUpClosed(entryId_);
   removeFromScreen();
 }

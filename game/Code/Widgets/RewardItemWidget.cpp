@@ -215,7 +215,7 @@ bool RewardItemWidget::insidePanel(int x, int y) const {
 }
 
 void RewardItemWidget::changeCursor(int id) const {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
+  CursorChanger::changeGameCursor(id);
 }
 
 void RewardItemWidget::onMouseMove(MouseEvent* event) {

@@ -37,10 +37,6 @@ const Color kWhite(255, 255, 255, 255);
 int screenWidth() { return ApplicationConfig::getSingleton()->getWidth(); }
 int screenHeight() { return ApplicationConfig::getSingleton()->getHeight(); }
 
-void changeCursor(int id) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
-}
-
 // A picture of the description, kept by the resources; its position goes to x and y.
 Texture* placedTexture(const TiXmlElement* element, ResourceManager* resources, int* x, int* y) {
   element->QueryIntAttribute("x", x);
@@ -264,7 +260,7 @@ void VideoPopUp::onMouseMove(MouseEvent* event) {
   const bool inside = isInsideFrame(event->x, event->y);
   if (inside == hovering_) return;
   hovering_ = inside;
-  changeCursor(inside ? 0 : 2);
+  CursorChanger::changeGameCursor(inside ? 0 : 2);
 }
 
 void VideoPopUp::onMouseUp(MouseEvent* event) {

@@ -304,7 +304,7 @@ void KRVHiddenObjectLoc::onMouseEnter() {
   const Point pointer = g_app->getMousePosition();
   ActiveElement* element = locationInput_->pickElement(pointer.x, pointer.y);
   if (!element) return;
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->setHoverCursor(element);
+  if (CursorChanger* cursor = CursorChanger::ofGame()) cursor->setHoverCursor(element);
 }
 
 void KRVHiddenObjectLoc::onMouseLeave() { KRVWorldLoc::resetCursor(); }
@@ -315,7 +315,7 @@ void KRVHiddenObjectLoc::elementClicked(ActiveElement* element) {
 }
 
 void KRVHiddenObjectLoc::elementEntered(ActiveElement* element) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->setHoverCursor(element);
+  if (CursorChanger* cursor = CursorChanger::ofGame()) cursor->setHoverCursor(element);
 }
 
 void KRVHiddenObjectLoc::elementLeft(ActiveElement* element) {

@@ -125,7 +125,7 @@ Inventory* KRVWorldLoc::currentInventory() {
 }
 
 void KRVWorldLoc::resetCursor() {
-  CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr;
+  CursorChanger* cursor = CursorChanger::ofGame();
   if (cursor) cursor->changeCursor(0);
 }
 
@@ -274,7 +274,7 @@ void KRVWorldLoc::emptySpaceClicked() {
 }
 
 void KRVWorldLoc::elementEntered(ActiveElement* element) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->setHoverCursor(element);
+  if (CursorChanger* cursor = CursorChanger::ofGame()) cursor->setHoverCursor(element);
 }
 
 void KRVWorldLoc::elementLeft(ActiveElement* element) {

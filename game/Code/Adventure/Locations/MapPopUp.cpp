@@ -43,10 +43,6 @@ HeldItemSlot* currentHeldSlot() {
 
 std::string blinkCoordinatesFile() { return PlayerProfiles::getSingleton()->getRoleFile("ActionAreaBlinkPos"); }
 
-void changeCursor(int id) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->changeCursor(id);
-}
-
 }  // namespace
 
 MapPopUp::MapPopUp(int locationId) : CloseUpLocation(locationId, currentHeldSlot()) {
@@ -114,9 +110,9 @@ void MapPopUp::onZoomedOut() {
   saveToRestorePoint();
 }
 
-void MapPopUp::onPointerOutside() { changeCursor(kCloseCursor); }
+void MapPopUp::onPointerOutside() { CursorChanger::changeGameCursor(kCloseCursor); }
 
-void MapPopUp::onPointerInside() { changeCursor(0); }
+void MapPopUp::onPointerInside() { CursorChanger::changeGameCursor(0); }
 
 void MapPopUp::update(int dt, ScreenBase* owner) {
   CloseUpLocation::update(dt, owner);
@@ -268,7 +264,7 @@ void MapPopUp::elementClicked(ActiveElement* element) {
 void MapPopUp::emptySpaceClicked() { KRVWorldLoc::resetCursor(); }
 
 void MapPopUp::elementEntered(ActiveElement* element) {
-  if (CursorChanger* cursor = g_gameApp ? g_gameApp->getCursorChanger() : nullptr) cursor->setHoverCursor(element);
+  if (CursorChanger* cursor = CursorChanger::ofGame()) cursor->setHoverCursor(element);
 }
 
 void MapPopUp::elementLeft(ActiveElement* element) {
