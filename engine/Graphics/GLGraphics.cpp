@@ -38,26 +38,12 @@ TexCoords beginTextured(Texture* texture, const UVRect& uv, const Color& color) 
 }  // namespace
 
 void GLGraphics::initWindow(int width, int height, int depthRange) {
-  windowWidth_ = static_cast<float>(width);
-  windowHeight_ = static_cast<float>(height);
-  glEnable(GL_TEXTURE_2D);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glViewport(0, 0, width, height);
   glClear(GL_COLOR_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0.0, width, height, 0.0, -depthRange, 1.0);
-  glMatrixMode(GL_MODELVIEW);
-  glEnable(GL_BLEND);
-  glEnable(GL_TEXTURE_2D);
+  // A new context starts from GL's defaults: the 2D state, and the blending every draw uses.
+  set2DMode(width, height, depthRange);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_ALPHA_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_STENCIL_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_COLOR_MATERIAL);
-  glLoadIdentity();
-  matrix_ = MatrixKind{true, 0.0f, 0.0f};
 }
 
 void GLGraphics::loadIdentity() {
