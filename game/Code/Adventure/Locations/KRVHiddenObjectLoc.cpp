@@ -109,14 +109,7 @@ void KRVHiddenObjectLoc::loadResources() {
 }
 
 void KRVHiddenObjectLoc::init() {
-  ApplicationConfig* config = ApplicationConfig::getSingleton();
-  if (fullScreenWidget_) fullScreenWidget_->setPosition(-config->getOffsetX(), -config->getOffsetY());
-  JourneyManager::getSingleton()->registerLiveLocation(this);
-
-  Inventory* inventory = KRVWorldLoc::currentInventory();
-  delete locationInput_;
-  locationInput_ = new ActiveElementMouseHandler(inventory ? inventory->getHeldSlot() : nullptr, &elements_);
-  locationInput_->listener = this;
+  locationInput_ = SceneBasics::startScene(*this, fullScreenWidget_, locationInput_, this);
 
   setEnterTransition(new FadeInTransition(enterDuration_, Color(0, 0, 0, 255)));
   setLeaveTransition(new FadeOutTransition(leaveDuration_, Color(0, 0, 0, 255)));
@@ -131,10 +124,7 @@ void KRVHiddenObjectLoc::init() {
     gameGui_->createGameGui(this, KIND_HIDDEN_OBJECT, this, this);
   }
 
-  if (Profile* profile = KRVWorldLoc::currentProfile()) {
-    profile->setCurrentLocationId(id_);
-    profile->save();
-  }
+  SceneBasics::saveAsCurrentLocation(id_);
   MusicContainer::getSingleton()->playForPlace(MusicContainer::placeIdForLocation(id_));
 }
 

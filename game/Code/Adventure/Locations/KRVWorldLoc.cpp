@@ -160,22 +160,13 @@ void KRVWorldLoc::loadResources() {
 
 void KRVWorldLoc::init() {
   ApplicationConfig* config = ApplicationConfig::getSingleton();
-  if (fullScreenWidget_) fullScreenWidget_->setPosition(-config->getOffsetX(), -config->getOffsetY());
-  JourneyManager::getSingleton()->registerLiveLocation(this);
-
-  Inventory* inventory = currentInventory();
-  delete locationInput_;
-  locationInput_ = new ActiveElementMouseHandler(inventory ? inventory->getHeldSlot() : nullptr, &elements_);
-  locationInput_->listener = this;
+  locationInput_ = SceneBasics::startScene(*this, fullScreenWidget_, locationInput_, this);
 
   AdventureScreenBase::init();
   createEnterTransition(g_gameApp ? g_gameApp->getSceneTransitionType() : -1);
   createElementRenderers();
 
-  if (Profile* profile = currentProfile()) {
-    profile->setCurrentLocationId(id_);
-    profile->save();
-  }
+  SceneBasics::saveAsCurrentLocation(id_);
 
   delete gameGui_;
   gameGui_ = new GameGuiCreator();

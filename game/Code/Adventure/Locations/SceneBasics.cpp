@@ -2,7 +2,9 @@
 
 #include <tinyxml.h>
 
+#include "Adventure/Locations/KRVWorldLoc.h"
 #include "ApplicationConfig.h"
+#include "BaseClases/ActiveElementMouseHandler.h"
 #include "BaseClases/ActiveElement.h"
 #include "BaseClases/ActiveElementRenderer.h"
 #include "BaseClases/AdventureLocation.h"
@@ -10,6 +12,8 @@
 #include "Color.h"
 #include "DataContainer.h"
 #include "GLTexture.h"
+#include "Inventory/Inventory.h"
+#include "Logic/JourneyManager.h"
 #include "Graphics.h"
 #include "MyApp.h"
 #include "PlayerProfiles/PlayerProfiles.h"
@@ -21,6 +25,7 @@
 #include "Scripting/ConditionHandler.h"
 #include "Scripting/ConditionSteps.h"
 #include "System/ResourceLists.h"
+#include "Widgets/Widget.h"
 
 ActionList* SceneBasics::readActionList(TiXmlElement* root, ActionList* current) {
   TiXmlElement* element = root ? root->FirstChildElement("ActionList") : nullptr;
@@ -59,6 +64,25 @@ void SceneBasics::runEnterConditions(const ActionList* list, ConditionHandler* h
       handler->executeActionSteps(branch->getSteps());
     }
   }
+}
+
+ActiveElementMouseHandler* SceneBasics::startScene(AdventureLocation& location, Widget* fullScreenWidget,
+                                                   ActiveElementMouseHandler* input, LocationInputListener* listener) {
+  const ApplicationConfig* config = ApplicationConfig::getSingleton();
+  if (fullScreenWidget) fullScreenWidget->setPosition(-config->getOffsetX(), -config->getOffsetY());
+  JourneyManager::getSingleton()->registerLiveLocation(&location);
+  Inventory* inventory = KRVWorldLoc::currentInventory();
+  delete input;
+  auto* handler = new ActiveElementMouseHandler(inventory ? inventory->getHeldSlot() : nullptr, &location.getElements());
+  handler->listener = listener;
+  return handler;
+}
+
+void SceneBasics::saveAsCurrentLocation(int locationId) {
+  Profile* profile = KRVWorldLoc::currentProfile();
+  if (!profile) return;
+  profile->setCurrentLocationId(locationId);
+  profile->save();
 }
 
 void SceneBasics::loadBackground(AdventureLocation& location, ResourceManager* resources) {

@@ -5,12 +5,15 @@
 
 class ActionList;
 class ActiveElement;
+class ActiveElementMouseHandler;
 class AdventureLocation;
 class Buffer;
 class ConditionHandler;
 class Graphics;
+class LocationInputListener;
 class ResourceManager;
 class TiXmlElement;
+class Widget;
 
 // What the playable scenes (world and hidden-object) do alike with their enter conditions,
 // their picture and their elements.
@@ -25,6 +28,13 @@ class SceneBasics {
   static ActionList* loadActionList(Buffer& buffer, ActionList* current);
   // Each condition against the current player's variables, with handler running the steps.
   static void runEnterConditions(const ActionList* list, ConditionHandler* handler);
+  // The opening of a scene's init: its full-screen widget set against the letterbox, the
+  // scene the journey's live location, and a new mouse handler for its elements with the
+  // player's held slot, reporting to listener; input, the handler it replaces, is deleted.
+  static ActiveElementMouseHandler* startScene(AdventureLocation& location, Widget* fullScreenWidget,
+                                               ActiveElementMouseHandler* input, LocationInputListener* listener);
+  // The current player's file keeps the scene as the place the player is at.
+  static void saveAsCurrentLocation(int locationId);
   // The location's picture into the screen's resources, as its background; none without a name.
   static void loadBackground(AdventureLocation& location, ResourceManager* resources);
   // The background (red without one), then every visible element through its renderer.
