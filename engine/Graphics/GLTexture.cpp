@@ -85,11 +85,12 @@ void GLTexture::loadFromFile(const char* path, ImageFilter* filter) {
     return;
   }
   upload();
-  // Most pictures are only drawn: their canvas goes, and the few whose pixels are read (hit
-  // tests, the journal's pages) get it made again from the file. A filtered picture keeps
-  // it, the filter not being ours to keep.
+  // Large pictures are mostly only drawn: their canvas goes, and the few whose pixels are
+  // read (a close-up's background, the journal's pages) get it made again from the file. A
+  // filtered picture keeps it, the filter not being ours to keep.
   fileBacked_ = !filter;
-  if (fileBacked_) releaseImage();
+  const long canvasBytes = static_cast<long>(image_->getWidth()) * image_->getHeight() * 4;
+  if (fileBacked_ && canvasBytes > kReleasedCanvasBytes) releaseImage();
 }
 
 void GLTexture::letImageGo() {

@@ -28,6 +28,8 @@ Button::Button(ButtonListener* listener, int id, Texture* normal, Texture* over,
       labelDrawColor_(labelColor.r, labelColor.g, labelColor.b, 0),
       font_(font),
       listener_(listener) {
+  // Its pixels decide every hover and press.
+  if (normalTexture_) normalTexture_->keepImage();
   setSize(textureWidth(normal), textureHeight(normal));
 }
 

@@ -12,6 +12,8 @@ namespace kge {
 CheckBox::CheckBox(CheckBoxListener* listener, int id, Texture* normal, Texture* checked, bool isChecked)
     : TexturedControl(id), checked_(isChecked), normalTexture_(normal), checkedTexture_(checked), listener_(listener) {
   setSize(textureWidth(normal), textureHeight(normal));
+  // Its pixels decide every press.
+  if (normalTexture_) normalTexture_->keepImage();
 }
 
 CheckBox::~CheckBox() = default;

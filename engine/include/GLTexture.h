@@ -24,6 +24,9 @@ class GLTexture : public Texture {
   static GLTexture* getShared(const std::string& path, ResourceManager* resources);
   // Picture path -> its JPEG alpha companion: "a/door.jpg" -> "a/door_.jpg".
   static std::string companionPath(const std::string& path);
+  // A canvas of a picture loaded from its file goes after the upload only above this size:
+  // small pictures are the buttons, items and icons that hit tests read all the time.
+  static const int kReleasedCanvasBytes = 1024 * 1024;
   // Smallest power of two not below the size (1 stays 1).
   static int canvasSize(int size);
 

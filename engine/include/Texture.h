@@ -28,6 +28,11 @@ class Texture : public ReferenceCountable, public DeferableResource {
   Image* getImage() const;
   // For callers to whom a missing image is normal (no report).
   bool hasImage() const { return image_ != nullptr || canRestoreImage(); }
+  // The caller reads the pixels from now on (a hit-tested picture): the canvas is made at
+  // once instead of in the middle of play.
+  void keepImage() {
+    if (!image_ && canRestoreImage()) restoreImage();
+  }
   // The caller is done with the canvas for now (a page composed from it): a texture that
   // can make it again from its file lets it go. Earlier getImage results are gone with it.
   virtual void letImageGo() {}

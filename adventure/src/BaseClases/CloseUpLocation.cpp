@@ -57,6 +57,8 @@ void CloseUpLocation::onAttached() {
       Log().error() << "CloseUpLocation: cannot load picture " << picture;
     }
   }
+  // Its pixels tell inside from outside on every move of the pointer.
+  if (backgroundTexture_) backgroundTexture_->keepImage();
   if (closeUpListener_) closeUpListener_->closeUpOpened(id_);
   createElementRenderers(dynamic_cast<AdventureScreenBase*>(screen));
   startZoom(ZOOM_IN);

@@ -54,6 +54,11 @@ void Item::initFromXml(TiXmlElement* element) {
   KGE_ASSERT(!imageFileName_.empty() && "image was not initialized");
 }
 
+void Item::setTexture(Texture* texture) {
+  texture_ = texture;
+  if (texture_) texture_->keepImage();
+}
+
 bool Item::hitTest(const int& x, const int& y) {
   if (clickThrough_ || !texture_) {
     return false;

@@ -25,7 +25,8 @@ class Item : public ActiveElement {
   std::string getImage() const { return imageFileName_; }
   Texture* getTexture() const { return texture_; }
   // Set by the item's renderer; the screen's ResourceManager owns the texture.
-  void setTexture(Texture* texture) { texture_ = texture; }
+  // The picture's pixels decide what is over the item: its canvas is kept from now on.
+  void setTexture(Texture* texture);
   bool isClickThrough() const { return clickThrough_; }
   void setClickThrough(bool clickThrough) { clickThrough_ = clickThrough; }
   int getR() const { return r_; }

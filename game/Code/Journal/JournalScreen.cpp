@@ -84,6 +84,8 @@ void JournalScreen::init() {
   loadJournalFromXML(journalFileName());
   setEnterTransition(new FadeInTransition(kFadeMs, Color(0, 0, 0, 255)));
   setLeaveTransition(new FadeOutTransition(kFadeMs, Color(0, 0, 0, 255)));
+  // The book's pixels tell a click inside it from one beside it.
+  if (g_JOURNAL_BG) g_JOURNAL_BG->keepImage();
   leftCanvas_ = makeCanvas(leftPageTexture_, resourceManager_);
   rightCanvas_ = makeCanvas(rightPageTexture_, resourceManager_);
   createWidgets(high_);

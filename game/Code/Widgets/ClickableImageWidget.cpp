@@ -8,6 +8,8 @@
 ClickableImageWidget::ClickableImageWidget(Texture* texture, int index, ClickableImageWidgetListener* listener)
     : ImageWidget(texture, 0, 0, false, -1), index_(index), listener_(listener) {
   KGE_ASSERT(listener_ && "ERROR: Listener can't be NULL!!!");
+  // Its pixels decide every click.
+  if (texture) texture->keepImage();
 }
 
 void ClickableImageWidget::onMouseUp(MouseEvent* event) {

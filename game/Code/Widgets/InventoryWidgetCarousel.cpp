@@ -67,6 +67,8 @@ InventoryWidgetCarousel::InventoryWidgetCarousel(ResourceManager* resources) : r
     registerInventoryResources(resources_);
   }
   base_ = g_INVENTORY_GUI_BASE;
+  // Its pixels tell a click on the bar from one on the scene.
+  if (base_) base_->keepImage();
   const int baseW = base_ ? base_->getWidth() : 0;
   const int baseH = base_ ? base_->getHeight() : 0;
   const ApplicationConfig* config = ApplicationConfig::getSingleton();

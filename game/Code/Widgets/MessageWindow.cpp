@@ -34,6 +34,8 @@ MessageWindow::MessageWindow(int x, int y)
   const int windowWidth = g_app ? g_app->getWidth() : widthOf(background_);
   textRect_ = Rect(0, 0, std::min(widthOf(background_), windowWidth), heightOf(background_));
   setRect(x, y, widthOf(background_), heightOf(background_));
+  // Its pixels tell a click on the window from one on the scene.
+  if (background_) background_->keepImage();
 }
 
 MessageWindow::~MessageWindow() {

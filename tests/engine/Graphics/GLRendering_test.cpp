@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <SDL/SDL.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -116,32 +117,67 @@ TEST_F(GLRendering, sharedTextureLoadsOnce) {
   EXPECT_TRUE(near(at(32, 32), Color(240, 200, 40, 255)));
 }
 
-TEST_F(GLRendering, aLoadedPictureLetsItsCanvasGoUntilItsPixelsAreAskedFor) {
-  CanvasPeek panel("tests/data/content/Images/Samples/panel.png", nullptr);
-  EXPECT_TRUE(panel.letItsCanvasGo());
-  EXPECT_TRUE(panel.hasImage()) << "a canvas that can be made again counts as there";
-  // A display-mode change uploads it again without keeping it.
-  panel.unload();
-  panel.reload();
-  EXPECT_TRUE(panel.letItsCanvasGo());
-  g_->drawTexture(100, 50, &panel, Color::white);
-  EXPECT_TRUE(near(at(130, 80), kGreen));
+// A picture file of 600 x 300 (a canvas of 1024 x 512, above the size whose canvas is kept):
+// red on the left half, green on the right.
+std::string writeLargePicture(const std::string& name) {
+  const std::string path = std::filesystem::temp_directory_path() / name;
+  SDLSurfaceImage picture(600, 300);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 600; ++x) picture.setPixel(x, y, x < 300 ? kRed : kGreen);
+  }
+  SDL_Surface* opaque = SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 300, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+  SDL_SetAlpha(picture.getSurface(), 0, 255);
+  SDL_BlitSurface(picture.getSurface(), nullptr, opaque, nullptr);
+  SDL_SaveBMP(opaque, path.c_str());
+  SDL_FreeSurface(opaque);
+  return path;
+}
 
-  Image* canvas = panel.getImage();
+TEST_F(GLRendering, aLargePictureLetsItsCanvasGoUntilItsPixelsAreAskedFor) {
+  const std::string path = writeLargePicture("kge-canvas-large.bmp");
+  CanvasPeek large(path.c_str(), nullptr);
+  EXPECT_TRUE(large.letItsCanvasGo());
+  EXPECT_TRUE(large.hasImage()) << "a canvas that can be made again counts as there";
+  EXPECT_TRUE(large.isOpaque()) << "known from the upload";
+  // A display-mode change uploads it again without keeping it.
+  large.unload();
+  large.reload();
+  EXPECT_TRUE(large.letItsCanvasGo());
+  g_->drawTexture(0, 0, &large, Color::white);
+  EXPECT_TRUE(near(at(10, 10), kRed));
+  EXPECT_TRUE(near(at(310, 10), kGreen));
+
+  Image* canvas = large.getImage();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_FALSE(panel.letItsCanvasGo());
-  EXPECT_EQ(canvas->getWidth(), 512) << "the power-of-two canvas, as loaded";
-  EXPECT_EQ(canvas->getPixel(30, 30).a, 255);
-  EXPECT_EQ(canvas->getPixel(150, 100).a, 0) << "the hole";
-  panel.unload();
-  panel.reload();
-  EXPECT_EQ(panel.getImage(), canvas) << "a canvas handed out stays";
+  EXPECT_FALSE(large.letItsCanvasGo());
+  EXPECT_EQ(canvas->getWidth(), 1024) << "the power-of-two canvas, as loaded";
+  EXPECT_TRUE(near(canvas->getPixel(310, 10), kGreen));
+  EXPECT_EQ(canvas->getPixel(700, 10).a, 0) << "beyond the picture";
+  large.unload();
+  large.reload();
+  EXPECT_EQ(large.getImage(), canvas) << "a canvas handed out stays";
 
   // Done with it for now: it goes again, and comes back as it was.
+  large.letImageGo();
+  EXPECT_TRUE(large.letItsCanvasGo());
+  EXPECT_TRUE(near(large.getImage()->getPixel(10, 10), kRed));
+  // Kept for hit tests from the start.
+  large.letImageGo();
+  large.keepImage();
+  EXPECT_FALSE(large.letItsCanvasGo());
+
+  // A filter changes the canvas: such a picture keeps it.
+  IntensityAsAlphaImageFilter grey;
+  CanvasPeek filtered(path.c_str(), &grey);
+  EXPECT_FALSE(filtered.letItsCanvasGo());
+  std::remove(path.c_str());
+
+  // Small pictures are the buttons and items hit tests read all the time: they keep theirs.
+  CanvasPeek panel("tests/data/content/Images/Samples/panel.png", nullptr);
+  EXPECT_FALSE(panel.letItsCanvasGo());
   panel.letImageGo();
-  EXPECT_TRUE(panel.letItsCanvasGo());
-  EXPECT_EQ(panel.getImage()->getPixel(150, 100).a, 0);
-  EXPECT_EQ(panel.getImage()->getPixel(30, 30).a, 255);
+  EXPECT_TRUE(panel.letItsCanvasGo()) << "unless the caller is done with it";
+  EXPECT_EQ(panel.getImage()->getPixel(150, 100).a, 0) << "the hole, made again";
 
   // A canvas made in memory has no file to come back from.
   CanvasPeek composed(new SDLSurfaceImage(40, 20), nullptr);
@@ -149,27 +185,20 @@ TEST_F(GLRendering, aLoadedPictureLetsItsCanvasGoUntilItsPixelsAreAskedFor) {
   EXPECT_FALSE(composed.letItsCanvasGo());
   ASSERT_NE(composed.getImage(), nullptr);
   EXPECT_EQ(composed.getImage()->getWidth(), 64);
-
-  // A filter changes the canvas: such a picture keeps it.
-  IntensityAsAlphaImageFilter grey;
-  CanvasPeek filtered("tests/data/content/Images/Samples/panel.png", &grey);
-  EXPECT_FALSE(filtered.letItsCanvasGo());
 }
 
 TEST_F(GLRendering, aPictureGoneFromDiskBeforeItsHitTestGivesATransparentCanvasOfItsSize) {
-  const std::string copy = std::filesystem::temp_directory_path() / "kge-canvas-gone.png";
-  std::filesystem::copy_file("tests/data/content/Images/Samples/panel.png", copy,
-                             std::filesystem::copy_options::overwrite_existing);
-  GLTexture panel(copy.c_str(), nullptr);
-  std::remove(copy.c_str());
-  Image* canvas = panel.getImage();
+  const std::string path = writeLargePicture("kge-canvas-gone.bmp");
+  GLTexture large(path.c_str(), nullptr);
+  std::remove(path.c_str());
+  Image* canvas = large.getImage();
   ASSERT_NE(canvas, nullptr);
-  EXPECT_EQ(canvas->getWidth(), 512);
-  EXPECT_EQ(canvas->getHeight(), 256);
+  EXPECT_EQ(canvas->getWidth(), 1024);
+  EXPECT_EQ(canvas->getHeight(), 512);
   EXPECT_EQ(canvas->getPixel(30, 30).a, 0) << "hit tests miss";
-  EXPECT_EQ(panel.getWidth(), 300) << "the picture keeps its size";
-  g_->drawTexture(0, 0, &panel, Color::white);
-  EXPECT_TRUE(near(at(30, 30), kGreen)) << "the GL texture is untouched";
+  EXPECT_EQ(large.getWidth(), 600) << "the picture keeps its size";
+  g_->drawTexture(0, 0, &large, Color::white);
+  EXPECT_TRUE(near(at(30, 30), kRed)) << "the GL texture is untouched";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 class ActionList;
 class ActiveElement;
-class ActiveElementMouseHandler;
+struct ActiveElementMouseHandler;
 class AdventureLocation;
 class Buffer;
 class ConditionHandler;
