@@ -32,6 +32,9 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "ScreenBase.h"
 #include "Screens/QuitDialogScreen.h"
 #include "Widgets/Dialog.h"
+#include "Widgets/JournalPopUp.h"
+#include "Widgets/RewardItemWidget.h"
+#include "Widgets/VideoPopUp.h"
 
 namespace {
 
@@ -244,14 +247,30 @@ std::string screenName(GameState* screen) {
   return name;
 }
 
-// The whole stack, bottom first, each location with its id: what the heap holds depends on
-// every screen drawn (a menu over a scene holds that scene's pictures too).
+// The panels up on a screen that hold megabytes of their own (a video pop-up its clip's
+// decoded frames), each as " + <kind>".
+std::string panelsOf(GameState* state) {
+  auto* screen = dynamic_cast<ScreenBase*>(state);
+  if (!screen) return std::string();
+  std::string panels;
+  for (Widget* widget : screen->getWidgets()) {
+    if (dynamic_cast<VideoPopUp*>(widget)) panels += " + VideoPopUp";
+    if (dynamic_cast<JournalPopUp*>(widget)) panels += " + JournalPopUp";
+    if (dynamic_cast<RewardItemWidget*>(widget)) panels += " + RewardItemWidget";
+  }
+  return panels;
+}
+
+// The whole stack, bottom first, each location with its id and the panels up on each: what
+// the heap holds depends on every screen drawn (a menu over a scene holds that scene's
+// pictures too) and on what is open over it.
 std::string stackName(Harness& harness) {
   std::string name;
   for (GameState* screen : harness.app().getScreens()) {
     if (!name.empty()) name += " > ";
     name += screenName(screen);
     if (auto* location = dynamic_cast<AdventureLocation*>(screen)) name += " " + std::to_string(location->getId());
+    name += panelsOf(screen);
   }
   return name.empty() ? "(none)" : name;
 }
