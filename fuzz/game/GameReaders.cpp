@@ -86,6 +86,16 @@ Buffer bufferOf(const FuzzInput& input) {
   return buffer;
 }
 
+// A scene read from its file, then its record (the input) read back into it and written out.
+template <typename Scene>
+void readRecords(Scene& scene, const std::string& file, const FuzzInput& input) {
+  scene.loadFromXml(file);
+  Buffer buffer = bufferOf(input);
+  scene.load(buffer);
+  Buffer saved;
+  scene.save(saved);
+}
+
 class Listeners : public DialogWidgetListener,
                   public RewardItemWidgetLisener,
                   public VideoPopUpListener,
@@ -150,30 +160,18 @@ KGE_FUZZ_READER(location, setUpGame) {
 // A sample location's record as the restore point keeps it, read back into the location.
 KGE_FUZZ_READER(locationrecords, setUpGame) {
   KRVWorldLoc location(20012);
-  location.loadFromXml(kSampleLocation);
-  Buffer buffer = bufferOf(input);
-  location.load(buffer);
-  Buffer saved;
-  location.save(saved);
+  readRecords(location, kSampleLocation, input);
 }
 
 // The mini-games' records name their game file and hold the board.
 KGE_FUZZ_READER(sliderrecords, setUpGame) {
   MgSliderPuzzle puzzle(3005, "Content/MiniGames/Slider/Slider.xml");
-  puzzle.loadFromXml("Content/MiniGames/Slider/Slider.xml");
-  Buffer buffer = bufferOf(input);
-  puzzle.load(buffer);
-  Buffer saved;
-  puzzle.save(saved);
+  readRecords(puzzle, "Content/MiniGames/Slider/Slider.xml", input);
 }
 
 KGE_FUZZ_READER(swaprecords, setUpGame) {
   MgSwapElements puzzle(3006, "Content/MiniGames/Pins/Pins.xml");
-  puzzle.loadFromXml("Content/MiniGames/Pins/Pins.xml");
-  Buffer buffer = bufferOf(input);
-  puzzle.load(buffer);
-  Buffer saved;
-  puzzle.save(saved);
+  readRecords(puzzle, "Content/MiniGames/Pins/Pins.xml", input);
 }
 
 KGE_FUZZ_READER(mainmenu, setUpGame) {

@@ -64,10 +64,6 @@ Inventory* currentInventory() {
   return profile ? profile->getInventory() : nullptr;
 }
 
-void resetCursor() {
-  CursorChanger::changeGameCursor(0);
-}
-
 void returnHeldItem() {
   if (Inventory* inventory = currentInventory()) inventory->returnHeldItem();
 }
@@ -267,7 +263,7 @@ void MiniGameBase::renderOverWidgets(Graphics* graphics) {
 void MiniGameBase::onMouseUp(MouseEvent* event) {
   (void)event;
   returnHeldItem();
-  resetCursor();
+  CursorChanger::changeGameCursor(0);
 }
 
 void MiniGameBase::onAppExit() {
@@ -281,7 +277,7 @@ void MiniGameBase::onLeaveFinished(int exitCode) {
   JourneyManager* journey = JourneyManager::getSingleton();
   journey->unregisterLiveLocation(this);
   returnHeldItem();
-  resetCursor();
+  CursorChanger::changeGameCursor(0);
   Profile* profile = currentProfile();
   if (profile) {
     if (profile->getRestorePoint()) profile->getRestorePoint()->saveLocation(this);
