@@ -115,12 +115,10 @@ bool GLTexture::buildCanvas(const char* path, ImageFilter* filter) {
 void GLTexture::releaseImage() {
   delete image_;
   image_ = nullptr;
-  imageReleased_ = true;
 }
 
 void GLTexture::restoreImage() {
-  if (!imageReleased_) return;
-  imageReleased_ = false;
+  if (!canRestoreImage()) return;
   const int width = sourceWidth_;
   const int height = sourceHeight_;
   if (buildCanvas(path_.c_str(), nullptr) && sourceWidth_ == width && sourceHeight_ == height) return;
@@ -213,7 +211,7 @@ void GLTexture::reload() {
   if (hasGLName_) glDeleteTextures(1, &glName_);
   hasGLName_ = false;
   // A canvas let go is made for the upload alone: nobody holds it.
-  const bool released = imageReleased_;
+  const bool released = canRestoreImage();
   if (released) restoreImage();
   upload();
   if (released) releaseImage();

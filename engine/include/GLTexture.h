@@ -39,7 +39,7 @@ class GLTexture : public Texture {
   unsigned getGLName() const { return glName_; }
 
  protected:
-  bool canRestoreImage() const override { return imageReleased_; }
+  bool canRestoreImage() const override { return fileBacked_ && !image_; }
   void restoreImage() override;
 
  private:
@@ -57,8 +57,7 @@ class GLTexture : public Texture {
   ImageFilter* filter_ = nullptr;  // not owned
   int sourceWidth_ = 0;
   int sourceHeight_ = 0;
-  bool fileBacked_ = false;     // loaded from its file unfiltered: the file makes the canvas again
-  bool imageReleased_ = false;  // the canvas went after the upload
+  bool fileBacked_ = false;  // loaded from its file unfiltered: the file makes the canvas again
 };
 
 #endif
