@@ -25,14 +25,19 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "ApplicationConfig.h"
 #include "BaseClases/AdventureLocation.h"
+#include "BaseClases/CloseUpLocation.h"
 #include "Harness.h"
 #include "MyApp.h"
 #include "Rect.h"
+#include "ResourceManager.h"
 #include "Scenario.h"
 #include "ScreenBase.h"
 #include "Screens/QuitDialogScreen.h"
 #include "Widgets/Dialog.h"
+#include "Widgets/DialogWidget.h"
+#include "Widgets/HelpWidget.h"
 #include "Widgets/JournalPopUp.h"
+#include "Widgets/MessageDialogSimple.h"
 #include "Widgets/RewardItemWidget.h"
 #include "Widgets/VideoPopUp.h"
 
@@ -71,11 +76,14 @@ struct Sample {
   std::string top;
 };
 
-long median(std::vector<long> values) {
+// The value a given share of the values stay under (0.5: the median).
+long quantile(std::vector<long> values, double share) {
   if (values.empty()) return 0;
-  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
-  return values[values.size() / 2];
+  const size_t at = static_cast<size_t>(share * static_cast<double>(values.size() - 1));
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(at), values.end());
+  return values[at];
 }
+long median(const std::vector<long>& values) { return quantile(values, 0.5); }
 
 struct Range {
   long low = 0, high = 0;
@@ -238,25 +246,38 @@ class RandomPlayer {
   std::map<std::string, int> counts_;
 };
 
-std::string screenName(GameState* screen) {
-  if (!screen) return "(none)";
+// The readable name of an object's dynamic type.
+template <typename T>
+std::string typeName(const T& object) {
   int status = 0;
-  char* readable = abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status);
-  const std::string name = status == 0 && readable ? readable : typeid(*screen).name();
+  char* readable = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+  const std::string name = status == 0 && readable ? readable : typeid(object).name();
   std::free(readable);
   return name;
 }
 
-// The panels up on a screen that hold megabytes of their own (a video pop-up its clip's
-// decoded frames), each as " + <kind>".
+std::string screenName(GameState* screen) { return screen ? typeName(*screen) : "(none)"; }
+
+bool isPanel(Widget* widget) {
+  return dynamic_cast<VideoPopUp*>(widget) || dynamic_cast<JournalPopUp*>(widget) ||
+         dynamic_cast<RewardItemWidget*>(widget) || dynamic_cast<HelpWidget*>(widget) ||
+         dynamic_cast<DialogWidget*>(widget) || dynamic_cast<MessageDialogSimple*>(widget) ||
+         dynamic_cast<CloseUpLocation*>(widget);
+}
+
+// How many pictures a screen holds, and the panels up on it, each as " + <type>": a panel
+// holds megabytes of its own (a video pop-up its clip's decoded frames, the map its
+// chart), and a scene keeps a picture a panel loaded (the help panel's) until it is left,
+// so a visit that opened the help is another state than one that did not.
 std::string panelsOf(GameState* state) {
   auto* screen = dynamic_cast<ScreenBase*>(state);
   if (!screen) return std::string();
   std::string panels;
+  if (ResourceManager* resources = screen->getResourceManager()) {
+    panels += " (" + std::to_string(resources->getTextureCount()) + " pictures)";
+  }
   for (Widget* widget : screen->getWidgets()) {
-    if (dynamic_cast<VideoPopUp*>(widget)) panels += " + VideoPopUp";
-    if (dynamic_cast<JournalPopUp*>(widget)) panels += " + JournalPopUp";
-    if (dynamic_cast<RewardItemWidget*>(widget)) panels += " + RewardItemWidget";
+    if (isPanel(widget)) panels += " + " + typeName(*widget);
   }
   return panels;
 }
@@ -325,7 +346,9 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
 
   // Flat after warm-up (the first third): the last third against the middle one. What the
   // heap holds depends on the screens shown, and dips while one screen replaces another, so
-  // it is compared stack by stack, by the median: a leak raises it under every stack.
+  // it is compared stack by stack, by the lowest quarter: a leak raises every sample, while
+  // what comes and goes (the rasterizer's data for the frames in flight, a panel a click
+  // opened between two samples) raises only some.
   long peakRss = 0;
   for (const Sample& s : samples) peakRss = std::max(peakRss, s.rss);
   const double third = samples.back().seconds / 3;
@@ -354,8 +377,8 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
     auto middle = middleByScreen.find(screen.first);
     if (middle == middleByScreen.end() || middle->second.size() < 3 || screen.second.size() < 3) continue;
     ++compared;
-    const long before = median(middle->second), after = median(screen.second);
-    std::printf("[soak] heap under %s: median %ld -> %ld KiB\n", screen.first.c_str(), before, after);
+    const long before = quantile(middle->second, 0.25), after = quantile(screen.second, 0.25);
+    std::printf("[soak] heap under %s: lowest quarter %ld -> %ld KiB\n", screen.first.c_str(), before, after);
     harness.expect(after <= before + 8 * 1024, "the heap under " + screen.first + " stays flat after warm-up");
   }
   if (compared == 0) std::printf("[soak] no stack of screens was shown long enough in both thirds to compare the heap\n");
