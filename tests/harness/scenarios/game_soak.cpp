@@ -73,7 +73,8 @@ struct Sample {
   double seconds;
   long rss;
   long heap;
-  std::string top;
+  std::string top;    // the whole stack with its panels
+  std::string place;  // its bottom screen alone
 };
 
 // The value a given share of the values stay under (0.5: the median).
@@ -296,6 +297,41 @@ std::string stackName(Harness& harness) {
   return name.empty() ? "(none)" : name;
 }
 
+// The bottom screen of the stack (with its location id): whatever stands over it only adds
+// to what the heap holds, so its floor is what that place itself holds.
+std::string placeName(Harness& harness) {
+  const std::vector<GameState*>& screens = harness.app().getScreens();
+  if (screens.empty()) return "(none)";
+  std::string name = screenName(screens.front());
+  if (auto* location = dynamic_cast<AdventureLocation*>(screens.front())) name += " " + std::to_string(location->getId());
+  return name;
+}
+
+// The heap under each key (a stack, a place), the last third against the middle one, by the
+// given share of its samples; answers how many keys were shown long enough in both.
+int compareThirds(Harness& harness, const std::vector<Sample>& samples, std::string Sample::*key, double share,
+                  long limitKiB, const std::string& measure) {
+  const double third = samples.back().seconds / 3;
+  std::map<std::string, std::vector<long>> middle, last;
+  for (const Sample& s : samples) {
+    if (s.seconds >= 2 * third) {
+      last[s.*key].push_back(s.heap);
+    } else if (s.seconds >= third) {
+      middle[s.*key].push_back(s.heap);
+    }
+  }
+  int compared = 0;
+  for (const auto& shown : last) {
+    auto before = middle.find(shown.first);
+    if (before == middle.end() || before->second.size() < 3 || shown.second.size() < 3) continue;
+    ++compared;
+    const long low = quantile(before->second, share), high = quantile(shown.second, share);
+    std::printf("[soak] heap %s %s: %ld -> %ld KiB\n", measure.c_str(), shown.first.c_str(), low, high);
+    harness.expect(high <= low + limitKiB, "the heap " + measure + " " + shown.first + " stays flat after warm-up");
+  }
+  return compared;
+}
+
 }  // namespace
 
 KGE_HARNESS_GAME_SCENARIO(game_soak) {
@@ -326,7 +362,7 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
     }
     if (elapsed() < nextSample) continue;
     nextSample = elapsed() + 0.5;
-    samples.push_back({elapsed(), residentKiB(), heapKiB(), stackName(harness)});
+    samples.push_back({elapsed(), residentKiB(), heapKiB(), stackName(harness), placeName(harness)});
     if (elapsed() < nextPrint) continue;
     nextPrint += printEvery;
     const Sample& s = samples.back();
@@ -339,7 +375,7 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
     harness.runUntil(harness.now() + 500);
     g_gameApp->onQuit();
   }
-  samples.push_back({elapsed(), residentKiB(), heapKiB(), stackName(harness)});
+  samples.push_back({elapsed(), residentKiB(), heapKiB(), stackName(harness), placeName(harness)});
 
   for (const auto& count : player.counts()) std::printf("[soak] input: %s x %d\n", count.first.c_str(), count.second);
   for (const auto& shown : screensOnTop) std::printf("[soak] on top: %s for %d frames\n", shown.first.c_str(), shown.second);
@@ -348,22 +384,21 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
   // heap holds depends on the screens shown, and dips while one screen replaces another, so
   // it is compared stack by stack, by the lowest quarter: a leak raises every sample, while
   // what comes and goes (the rasterizer's data for the frames in flight, a panel a click
-  // opened between two samples) raises only some.
+  // opened between two samples) raises only some. A stack seldom comes back the same, so
+  // each place's floor (its lowest tenth, whatever stood over it) is compared too, with room
+  // for the pictures a place keeps once a panel or a script loaded them.
   long peakRss = 0;
   for (const Sample& s : samples) peakRss = std::max(peakRss, s.rss);
   const double third = samples.back().seconds / 3;
   Range middleRss, lastRss;
   std::vector<long> middleHeap, lastHeap;
-  std::map<std::string, std::vector<long>> middleByScreen, lastByScreen;
   for (const Sample& s : samples) {
     if (s.seconds >= 2 * third) {
       lastRss.add(s.rss);
       lastHeap.push_back(s.heap);
-      lastByScreen[s.top].push_back(s.heap);
     } else if (s.seconds >= third) {
       middleRss.add(s.rss);
       middleHeap.push_back(s.heap);
-      middleByScreen[s.top].push_back(s.heap);
     }
   }
   std::printf("[soak] %.1f s, %ld frames, %.1f s of game time; peak rss %ld MiB\n", samples.back().seconds, frames,
@@ -372,14 +407,7 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
               middleRss.low / 1024, middleRss.high / 1024, lastRss.low / 1024, lastRss.high / 1024,
               median(middleHeap) / 1024, median(lastHeap) / 1024);
   if (seconds < 60 || heapKiB() < 0) return;
-  int compared = 0;
-  for (const auto& screen : lastByScreen) {
-    auto middle = middleByScreen.find(screen.first);
-    if (middle == middleByScreen.end() || middle->second.size() < 3 || screen.second.size() < 3) continue;
-    ++compared;
-    const long before = quantile(middle->second, 0.25), after = quantile(screen.second, 0.25);
-    std::printf("[soak] heap under %s: lowest quarter %ld -> %ld KiB\n", screen.first.c_str(), before, after);
-    harness.expect(after <= before + 8 * 1024, "the heap under " + screen.first + " stays flat after warm-up");
-  }
-  if (compared == 0) std::printf("[soak] no stack of screens was shown long enough in both thirds to compare the heap\n");
+  const int compared = compareThirds(harness, samples, &Sample::top, 0.25, 8 * 1024, "(lowest quarter) under") +
+                       compareThirds(harness, samples, &Sample::place, 0.1, 16 * 1024, "(lowest tenth) at");
+  if (compared == 0) std::printf("[soak] no stack or place was shown long enough in both thirds to compare the heap\n");
 }
