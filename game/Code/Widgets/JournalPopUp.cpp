@@ -64,10 +64,8 @@ void JournalPopUp::initFromXml(ResourceManager* resources, KRVWorldLoc* scene) {
   popUp->QueryIntAttribute("videoId", &videoId_);
   const std::string file = XmlUtils::stringAttribute(popUp->FirstChildElement("Image"), "file");
   if (!file.empty()) {
-    image_ = new GLTexture((XmlUtils::stringAttribute(root, "popUpPath") + file).c_str(), nullptr);
-    if (resources) {
-      resources->appendTexture(image_);
-    }
+    // Kept by the resources under its file name: every pop-up of a visit uses one copy.
+    image_ = GLTexture::getShared(XmlUtils::stringAttribute(root, "popUpPath") + file, resources);
   }
   found->QueryIntAttribute("id", &journalId_);
   entry_ = new JournalEntry(entryId_, journalId_);

@@ -29,14 +29,6 @@ namespace {
 
 const Color kWhite(255, 255, 255, 255);
 
-// A picture kept by the screen's resources, which delete it with the screen.
-Texture* appendPicture(const std::string& file, ResourceManager* resources) {
-  if (!resources) return nullptr;
-  GLTexture* texture = new GLTexture(file.c_str(), nullptr);
-  resources->appendTexture(texture);
-  return texture;
-}
-
 std::string layoutOfTheRole() { return PlayerProfiles::getSingleton()->getRoleFile("RewardItemWidget"); }
 
 }  // namespace
@@ -49,7 +41,7 @@ RewardItemWidget::RewardItemWidget(int itemId, RewardItemWidgetLisener* listener
                                    ResourceManager* resources, const std::string& layoutFile)
     : itemId_(itemId), listener_(listener), font_(g_FONT_CENT_SCHOOL) {
   initFromXml(layoutFile, resources);
-  itemTexture_ = appendPicture(itemTextureFile, resources);
+  itemTexture_ = GLTexture::getShared(itemTextureFile, resources);
   KGE_ASSERT(itemTexture_ && "ERROR: CollectedKeyItemWidget - item texture can not be null!");
 }
 
@@ -76,7 +68,7 @@ void RewardItemWidget::initFromXml(const std::string& layoutFile, ResourceManage
     return;
   }
   const char* bgImage = root->Attribute("bgImage");
-  background_ = appendPicture(path + (bgImage ? bgImage : ""), resources);
+  background_ = GLTexture::getShared(path + (bgImage ? bgImage : ""), resources);
   root->QueryIntAttribute("widgetPosX", &panelX_);
   root->QueryIntAttribute("widgetPosY", &panelY_);
   root->QueryIntAttribute("widgetWidth", &panelWidth_);
@@ -98,8 +90,8 @@ void RewardItemWidget::initFromXml(const std::string& layoutFile, ResourceManage
   }
   const char* normalName = button->Attribute("normalTexture");
   const char* overName = button->Attribute("overTexture");
-  Texture* normal = appendPicture(path + (normalName ? normalName : ""), resources);
-  Texture* over = appendPicture(path + (overName ? overName : ""), resources);
+  Texture* normal = GLTexture::getShared(path + (normalName ? normalName : ""), resources);
+  Texture* over = GLTexture::getShared(path + (overName ? overName : ""), resources);
   int buttonId = -1, buttonX = -1, buttonY = -1;
   button->QueryIntAttribute("id", &buttonId);
   button->QueryIntAttribute("posX", &buttonX);

@@ -37,15 +37,14 @@ const Color kWhite(255, 255, 255, 255);
 int screenWidth() { return ApplicationConfig::getSingleton()->getWidth(); }
 int screenHeight() { return ApplicationConfig::getSingleton()->getHeight(); }
 
-// A picture of the description, kept by the resources; its position goes to x and y.
+// A picture of the description, kept by the resources under its file name (each pop-up of
+// a visit uses the one loaded first); its position goes to x and y.
 Texture* placedTexture(const TiXmlElement* element, ResourceManager* resources, int* x, int* y) {
   element->QueryIntAttribute("x", x);
   element->QueryIntAttribute("y", y);
   const std::string file = XmlUtils::stringAttribute(element, "texture");
   if (file.empty()) return nullptr;
-  Texture* texture = new GLTexture(file.c_str(), nullptr);
-  if (resources) resources->appendTexture(texture);
-  return texture;
+  return GLTexture::getShared(file, resources);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "InputEvents.h"
 #include "GLTestWindow.h"
 #include "MouseEvent.h"
+#include "ResourceManager.h"
 #include "Texture.h"
 #include "Widgets/ColorWall.h"
 #include "Widgets/JournalPopUp.h"
@@ -150,4 +151,15 @@ TEST_F(JournalPopUpTest, withoutAPictureAnyClickCloses) {
     run(400);
     EXPECT_EQ(recorder_.heard.back(), "closed " + std::to_string(c.entryId)) << c.name;
   }
+}
+
+// A scene keeps its pop-ups' pictures until it is left: an entry shown again must not load
+// another copy of its picture.
+TEST_F(JournalPopUpTest, popUpsOfOneScreenShareTheirPicture) {
+  JournalPopUp* first = add(1, false);
+  const int pictures = screen_.getResourceManager()->getTextureCount();
+  JournalPopUp* second = add(1, false);
+  EXPECT_EQ(screen_.getResourceManager()->getTextureCount(), pictures);
+  ASSERT_NE(first->getImage(), nullptr);
+  EXPECT_EQ(second->getImage(), first->getImage());
 }

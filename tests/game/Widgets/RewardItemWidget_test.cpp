@@ -94,6 +94,10 @@ TEST_F(RewardItemWidgetTest, readsThePanelLayout) {
   // Background, two button pictures and the item belong to the screen.
   EXPECT_EQ(screen_->getResourceManager()->getTextureCount(), 4);
   EXPECT_TRUE(listener_.events.empty());
+  // A second reward of the visit uses the same four.
+  std::unique_ptr<RewardItemWidget> next(make("Reward.xml", 9002));
+  EXPECT_EQ(screen_->getResourceManager()->getTextureCount(), 4);
+  EXPECT_EQ(next->getBackground(), reward->getBackground());
 }
 
 TEST_F(RewardItemWidgetTest, opensTakesTheOkClickFadesTheItemAndLeavesTheScreen) {
@@ -131,7 +135,9 @@ TEST_F(RewardItemWidgetTest, opensTakesTheOkClickFadesTheItemAndLeavesTheScreen)
       EXPECT_NEAR(reward->getItemAlpha(), 128, 10);
       EXPECT_FLOAT_EQ(reward->getScale(), 1.0f);  // the panel waits for the item to fade
     }
-    if (t == 700) EXPECT_NEAR(reward->getScale(), 0.5f, 0.1f);
+    if (t == 700) {
+      EXPECT_NEAR(reward->getScale(), 0.5f, 0.1f);
+    }
     if (listener_.events.size() == 2) closedAfter = t;
   }
   EXPECT_NEAR(closedAfter, 800, 60);

@@ -13,6 +13,7 @@
 #include "GLGraphics.h"
 #include "GLTestWindow.h"
 #include "MouseEvent.h"
+#include "ResourceManager.h"
 #include "Theora/TheoraVideoClip.h"
 #include "Widgets/VideoPopUp.h"
 #include "Widgets/VideoPopUpListener.h"
@@ -153,4 +154,15 @@ TEST_F(VideoPopUpTest, withoutAClipAnyClickCloses) {
   noPlayer->initVideoPopUpFromXML("tests/data/journal/VideoPopUp.xml", screen_.getResourceManager());
   EXPECT_EQ(capture.count() - reports, 1) << "the missing VideoPlayer is reported";
   EXPECT_EQ(noPlayer->getWall(), nullptr);
+}
+
+// A scene keeps its pop-ups' pictures until it is left: a pop-up shown again (a journal
+// entry's video replayed) must not load another copy of each.
+TEST_F(VideoPopUpTest, popUpsOfOneScreenShareTheirPictures) {
+  VideoPopUp* first = add(3, false);
+  const int pictures = screen_.getResourceManager()->getTextureCount();
+  VideoPopUp* second = add(3, false);
+  EXPECT_EQ(screen_.getResourceManager()->getTextureCount(), pictures);
+  ASSERT_NE(first->getFrame(), nullptr);
+  EXPECT_EQ(second->getFrame(), first->getFrame());
 }
