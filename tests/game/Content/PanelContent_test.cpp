@@ -104,7 +104,9 @@ TEST_F(PanelContentTest, everyHelpEntryHasItsThreeTextsAndItsPictures) {
     for (size_t step = 0; step <= progress.size(); ++step) {
       EXPECT_TRUE(help.loadCurrentHelpFromXml(&resources_, false)) << c.file << " step " << step;
       EXPECT_EQ(help.getMessage().find(kNotFound), std::string::npos) << help.getMessage();
-      if (help.getIcon()) EXPECT_TRUE(loaded(help.getIcon())) << c.file << " step " << step;
+      if (help.getIcon()) {
+        EXPECT_TRUE(loaded(help.getIcon())) << c.file << " step " << step;
+      }
       if (step < progress.size()) player_.profile()->getDataContainer()->setBool(progress[step].first, true);
     }
     EXPECT_EQ(reports.count(), 0) << c.file;
@@ -178,5 +180,28 @@ TEST_F(PanelContentTest, theMessageDialogAnimationsEndAndShowTheFrame) {
     PictureTexture frame(std::string("Content/Animations/UniversalDialog/") + object->Attribute("file"));
     EXPECT_EQ(frame.getWidth(), 556) << file;
     EXPECT_EQ(frame.getHeight(), 297) << file;
+  }
+}
+
+// The book makes a page of every element after an entry's first page, whatever its name: a
+// pop-up written after the pages would become a page whose picture is looked for among
+// the pages' pictures.
+TEST_F(PanelContentTest, everyJournalEntryHoldsOnlyPagesFromItsFirstPageOn) {
+  for (const char* file : {"Content/Config/Journal.xml", "Content/Config/Journal_HIGH.xml"}) {
+    TiXmlDocument document;
+    ASSERT_TRUE(document.LoadFile(file, TIXML_ENCODING_LEGACY)) << file;
+    const TiXmlElement* root = document.FirstChildElement("JournalEntries");
+    ASSERT_NE(root, nullptr) << file;
+    int entries = 0;
+    for (const TiXmlElement* entry = root->FirstChildElement("JournalEntry"); entry;
+         entry = entry->NextSiblingElement("JournalEntry")) {
+      ++entries;
+      const TiXmlElement* page = entry->FirstChildElement("JournalPage");
+      ASSERT_NE(page, nullptr) << file << " entry " << entries;
+      for (; page; page = page->NextSiblingElement()) {
+        EXPECT_STREQ(page->Value(), "JournalPage") << file << " entry " << entries;
+      }
+    }
+    EXPECT_EQ(entries, 6) << file;
   }
 }
