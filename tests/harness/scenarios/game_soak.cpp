@@ -386,7 +386,9 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
   // what comes and goes (the rasterizer's data for the frames in flight, a panel a click
   // opened between two samples) raises only some. A stack seldom comes back the same, so
   // each place's floor (its lowest tenth, whatever stood over it) is compared too, with room
-  // for the pictures a place keeps once a panel or a script loaded them.
+  // for the pictures a place keeps once a panel or a script loaded them. Both leave room for
+  // what llvmpipe keeps of the first drawing of a kind it had not done before: about 6 MB
+  // after the first cut-scene, then no more however often it plays.
   long peakRss = 0;
   for (const Sample& s : samples) peakRss = std::max(peakRss, s.rss);
   const double third = samples.back().seconds / 3;
@@ -407,7 +409,7 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
               middleRss.low / 1024, middleRss.high / 1024, lastRss.low / 1024, lastRss.high / 1024,
               median(middleHeap) / 1024, median(lastHeap) / 1024);
   if (seconds < 60 || heapKiB() < 0) return;
-  const int compared = compareThirds(harness, samples, &Sample::top, 0.25, 8 * 1024, "(lowest quarter) under") +
+  const int compared = compareThirds(harness, samples, &Sample::top, 0.25, 12 * 1024, "(lowest quarter) under") +
                        compareThirds(harness, samples, &Sample::place, 0.1, 16 * 1024, "(lowest tenth) at");
   if (compared == 0) std::printf("[soak] no stack or place was shown long enough in both thirds to compare the heap\n");
 }
