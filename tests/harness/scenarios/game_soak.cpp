@@ -259,7 +259,10 @@ std::string typeName(const T& object) {
 
 std::string screenName(GameState* screen) { return screen ? typeName(*screen) : "(none)"; }
 
+// A panel that is up. Some stay on their screen once closed (a finished dialogue line, the
+// help panel), with an empty rectangle.
 bool isPanel(Widget* widget) {
+  if (widget->getBounds().width <= 0) return false;
   return dynamic_cast<VideoPopUp*>(widget) || dynamic_cast<JournalPopUp*>(widget) ||
          dynamic_cast<RewardItemWidget*>(widget) || dynamic_cast<HelpWidget*>(widget) ||
          dynamic_cast<DialogWidget*>(widget) || dynamic_cast<MessageDialogSimple*>(widget) ||
