@@ -259,6 +259,13 @@ std::string typeName(const T& object) {
 
 std::string screenName(GameState* screen) { return screen ? typeName(*screen) : "(none)"; }
 
+// The screen's name, with its id when it is a location.
+std::string placeOf(GameState* screen) {
+  std::string name = screenName(screen);
+  if (auto* location = dynamic_cast<AdventureLocation*>(screen)) name += " " + std::to_string(location->getId());
+  return name;
+}
+
 // A panel that is up. Some stay on their screen once closed (a finished dialogue line, the
 // help panel), with an empty rectangle.
 bool isPanel(Widget* widget) {
@@ -293,9 +300,7 @@ std::string stackName(Harness& harness) {
   std::string name;
   for (GameState* screen : harness.app().getScreens()) {
     if (!name.empty()) name += " > ";
-    name += screenName(screen);
-    if (auto* location = dynamic_cast<AdventureLocation*>(screen)) name += " " + std::to_string(location->getId());
-    name += panelsOf(screen);
+    name += placeOf(screen) + panelsOf(screen);
   }
   return name.empty() ? "(none)" : name;
 }
@@ -304,17 +309,13 @@ std::string stackName(Harness& harness) {
 // to what the heap holds, so its floor is what that place itself holds.
 std::string placeName(Harness& harness) {
   const std::vector<GameState*>& screens = harness.app().getScreens();
-  if (screens.empty()) return "(none)";
-  std::string name = screenName(screens.front());
-  if (auto* location = dynamic_cast<AdventureLocation*>(screens.front())) name += " " + std::to_string(location->getId());
-  return name;
+  return screens.empty() ? "(none)" : placeOf(screens.front());
 }
 
 // The heap under each key (a stack, a place), the last third against the middle one, by the
 // given share of its samples; answers how many keys were shown long enough in both.
-int compareThirds(Harness& harness, const std::vector<Sample>& samples, std::string Sample::*key, double share,
-                  long limitKiB, const std::string& measure) {
-  const double third = samples.back().seconds / 3;
+int compareThirds(Harness& harness, const std::vector<Sample>& samples, double third, std::string Sample::*key,
+                  double share, long limitKiB, const std::string& measure) {
   std::map<std::string, std::vector<long>> middle, last;
   for (const Sample& s : samples) {
     if (s.seconds >= 2 * third) {
@@ -412,7 +413,7 @@ KGE_HARNESS_GAME_SCENARIO(game_soak) {
               middleRss.low / 1024, middleRss.high / 1024, lastRss.low / 1024, lastRss.high / 1024,
               median(middleHeap) / 1024, median(lastHeap) / 1024);
   if (seconds < 60 || heapKiB() < 0) return;
-  const int compared = compareThirds(harness, samples, &Sample::top, 0.25, 12 * 1024, "(lowest quarter) under") +
-                       compareThirds(harness, samples, &Sample::place, 0.1, 16 * 1024, "(lowest tenth) at");
+  const int compared = compareThirds(harness, samples, third, &Sample::top, 0.25, 12 * 1024, "(lowest quarter) under") +
+                       compareThirds(harness, samples, third, &Sample::place, 0.1, 16 * 1024, "(lowest tenth) at");
   if (compared == 0) std::printf("[soak] no stack or place was shown long enough in both thirds to compare the heap\n");
 }
